@@ -1,0 +1,33 @@
+# Fills <build>/assets, which the game reads: data is copied, and drawings become atlases.
+set(ASSETS_IN "${PROJECT_SOURCE_DIR}/assets")
+set(ASSETS_OUT "${PROJECT_BINARY_DIR}/assets")
+set(asset_outputs)
+
+# The system's Python comes first, since the packaged imaging libraries belong to it.
+find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
+
+macro(tidegulp_copy_asset from to)
+  add_custom_command(OUTPUT "${ASSETS_OUT}/${to}" DEPENDS "${from}" COMMENT "Copying ${to}"
+                     COMMAND ${CMAKE_COMMAND} -E copy "${from}" "${ASSETS_OUT}/${to}")
+  list(APPEND asset_outputs "${ASSETS_OUT}/${to}")
+endmacro()
+
+file(GLOB_RECURSE data_files CONFIGURE_DEPENDS RELATIVE "${ASSETS_IN}" "${ASSETS_IN}/*.json" "${ASSETS_IN}/*.ogg")
+list(FILTER data_files EXCLUDE REGEX "^art/")
+foreach(file IN LISTS data_files)
+  tidegulp_copy_asset("${ASSETS_IN}/${file}" "${file}")
+endforeach()
+
+# Each folder of assets/art is an atlas, except those that start with "_", which hold shared drawing code.
+file(GLOB_RECURSE art_tools CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tools/art/*.py" "${ASSETS_IN}/art/_*/*.py")
+file(GLOB atlases CONFIGURE_DEPENDS RELATIVE "${ASSETS_IN}/art" "${ASSETS_IN}/art/[a-z]*")
+foreach(atlas IN LISTS atlases)
+  set(folder "${ASSETS_IN}/art/${atlas}")
+  file(GLOB_RECURSE drawings CONFIGURE_DEPENDS "${folder}/*.py" "${folder}/*.svg" "${folder}/*.json")
+  add_custom_command(OUTPUT "${ASSETS_OUT}/atlases/${atlas}.json" DEPENDS ${drawings} ${art_tools}
+                     COMMAND "${PYTHON}" -B "${PROJECT_SOURCE_DIR}/tools/art/build_atlas.py" "${folder}" "${ASSETS_OUT}"
+                     COMMENT "Drawing the ${atlas} atlas")
+  list(APPEND asset_outputs "${ASSETS_OUT}/atlases/${atlas}.json")
+endforeach()
+
+add_custom_target(assets ALL DEPENDS ${asset_outputs})

@@ -1,0 +1,7 @@
+#include "engine/core/time.h"
+
+namespace engine {
+
+Static<Time::State> Time::state;
+
+}  // namespace engine

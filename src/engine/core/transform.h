@@ -1,0 +1,76 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+/// Where an object stands: a 3D position, Euler angles in degrees and a scale, relative to its parent. It is drawn
+/// flat, so 180 degrees about y mirrors. The setters that take a Vec2 keep z.
+class Transform {
+ public:
+  const Vec3& LocalPosition() const { return position; }
+  void SetLocalPosition(const Vec3& value) {
+    position = value;
+    Invalidate();
+  }
+  void SetLocalPosition(Vec2 value) { SetLocalPosition(Vec3(value, position.z)); }
+
+  /// As they were set, not wrapped into 0..360.
+  const Vec3& LocalAngles() const { return angles; }
+  void SetLocalAngles(const Vec3& degrees);
+  /// The angle about z.
+  float LocalRotation() const { return angles.z; }
+  void SetLocalRotation(float degrees) { SetLocalAngles({angles.x, angles.y, degrees}); }
+
+  const Vec3& LocalScale() const { return scale; }
+  void SetLocalScale(const Vec3& value) {
+    scale = value;
+    Invalidate();
+  }
+  void SetLocalScale(float uniform) { SetLocalScale(Vec3(uniform)); }
+
+  Vec3 Position() const { return {WorldMatrix().origin, worldZ}; }
+  Vec2 Position2D() const { return WorldMatrix().origin; }
+  void SetPosition(const Vec3& value);
+  void SetPosition(Vec2 value);
+  /// The lengths of the two axes in the world; never negative.
+  Vec2 WorldScale() const { return {Length(WorldMatrix().x), Length(WorldMatrix().y)}; }
+
+  Vec2 ToWorld(Vec2 localPoint) const { return WorldMatrix().Point(localPoint); }
+  Vec2 ToLocal(Vec2 worldPoint) const { return WorldMatrix().Inverse().Point(worldPoint); }
+  const Affine& WorldMatrix() const {
+    if (stale) Refresh();
+    return world;
+  }
+
+ protected:
+  Transform() = default;
+  ~Transform() = default;
+
+  /// Moves this under another transform, or under none.
+  void Attach(Transform* newParent, bool keepWorldPlacement);
+
+ private:
+  void Invalidate() {
+    if (!stale) InvalidateBranch();
+  }
+  void InvalidateBranch();
+  void Refresh() const;
+
+  Vec3 position;
+  Vec3 angles;
+  Vec3 scale{1.f};
+  Vec2 turnedX{1.f, 0.f};
+  Vec2 turnedY{0.f, 1.f};
+
+  // A stale transform has only stale descendants.
+  mutable Affine world;
+  mutable float worldZ = 0.f;
+  mutable bool stale = true;
+  Transform* above = nullptr;
+  std::vector<Transform*> below;
+};
+
+}  // namespace engine

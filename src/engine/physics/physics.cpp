@@ -1,0 +1,139 @@
+#include "engine/physics/physics.h"
+
+#include <algorithm>
+
+#include "engine/core/static.h"
+#include "engine/core/world.h"
+#include "engine/physics/body.h"
+#include "engine/physics/broad_phase.h"
+#include "engine/physics/collider.h"
+
+namespace engine {
+namespace {
+
+/// `listener` touches `other`. The key is made of their serials. Only this step's pointers may be followed.
+struct Contact {
+  std::uint64_t key;
+  Collider* listener;
+  Collider* other;
+};
+
+struct PhysicsState {
+  std::vector<Body*> bodies;
+  std::vector<Collider*> colliders;
+  std::vector<Collider*> listeners;
+  std::vector<Contact> contacts;  // sorted by key
+  std::vector<Contact> earlierContacts;
+  BroadPhase broadPhase;
+  std::uint32_t lastSerial = 0;
+};
+
+Static<PhysicsState> state;
+
+std::uint64_t KeyOf(std::uint32_t listener, std::uint32_t other) { return std::uint64_t{listener} << 32 | other; }
+
+/// Fills the gap with the last element, and returns that.
+template <class T>
+T& TakeOut(std::vector<T*>& list, std::size_t slot) {
+  T* moved = list[slot] = list.back();
+  list.pop_back();
+  return *moved;
+}
+
+}  // namespace
+
+void Physics::Add(Body& body) {
+  body.slot = state->bodies.size();
+  state->bodies.push_back(&body);
+}
+
+void Physics::Remove(Body& body) { TakeOut(state->bodies, body.slot).slot = body.slot; }
+
+void Physics::Add(Collider& collider) {
+  collider.serial = ++state->lastSerial;
+  collider.slot = state->colliders.size();
+  state->colliders.push_back(&collider);
+}
+
+void Physics::Remove(Collider& collider) {
+  collider.serial = 0;
+  TakeOut(state->colliders, collider.slot).slot = collider.slot;
+}
+
+void Physics::BeginStep() { Interpolate(1.f); }
+
+void Physics::Interpolate(float share) {
+  for (Body* body : state->bodies) {
+    body->FollowObject();
+    body->Place(share);
+  }
+}
+
+void Physics::Step() {
+  for (Body* body : state->bodies) body->Integrate();
+  FindContacts();
+  ReportContacts();
+}
+
+void Physics::FindContacts() {
+  PhysicsState& s = *state;
+  std::swap(s.contacts, s.earlierContacts);
+  s.contacts.clear();
+  s.listeners.clear();
+  s.broadPhase.Clear();
+
+  std::uint64_t wantedTags = 0;
+  for (Collider* collider : s.colliders) {
+    if (collider->detectedTags == 0 || !World::ListensToTriggers(collider->GetObject())) continue;
+    collider->Place();
+    s.listeners.push_back(collider);
+    wantedTags |= collider->detectedTags;
+  }
+  for (Collider* collider : s.colliders) {
+    const std::uint64_t tag = std::uint64_t{1} << collider->GetObject().TagIndex();
+    if ((tag & wantedTags) == 0) continue;
+    collider->Place();
+    s.broadPhase.Insert({collider->worldBounds, tag, static_cast<std::uint32_t>(collider->slot)});
+  }
+
+  for (Collider* listener : s.listeners) {
+    s.broadPhase.Query(listener->worldBounds, listener->detectedTags, [&](std::uint32_t index) {
+      Collider* other = s.colliders[index];
+      if (&other->GetObject() == &listener->GetObject() || (other->body && other->body == listener->body)) return;
+      if (!Overlap(listener->Placed(), other->Placed())) return;
+      s.contacts.push_back({KeyOf(listener->serial, other->serial), listener, other});
+    });
+  }
+  std::ranges::sort(s.contacts, {}, &Contact::key);
+}
+
+void Physics::ReportContacts() {
+  for (const auto& [key, listener, other] : state->contacts) {
+    // An earlier report may have switched either of them off.
+    if (key != KeyOf(listener->serial, other->serial)) continue;
+    const bool isEnter = !std::ranges::binary_search(state->earlierContacts, key, {}, &Contact::key);
+    World::Get().RunTrigger(listener->GetObject(), *other, isEnter);
+  }
+}
+
+bool Physics::Touches(Collider& collider, Vec2 center, float radius, std::uint32_t layerMask) {
+  if ((layerMask >> collider.GetObject().Layer() & 1) == 0) return false;
+  return Overlap(collider.Place(), {.points = {&center, 1}, .radius = radius});
+}
+
+Ref<Collider> Physics::OverlapCircle(Vec2 center, float radius, std::uint32_t layerMask) {
+  for (Collider* collider : state->colliders) {
+    if (Touches(*collider, center, radius, layerMask)) return collider;
+  }
+  return {};
+}
+
+std::vector<Ref<Collider>> Physics::OverlapCircleAll(Vec2 center, float radius, std::uint32_t layerMask) {
+  std::vector<Ref<Collider>> found;
+  for (Collider* collider : state->colliders) {
+    if (Touches(*collider, center, radius, layerMask)) found.emplace_back(collider);
+  }
+  return found;
+}
+
+}  // namespace engine

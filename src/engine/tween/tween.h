@@ -1,0 +1,132 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/tween/ease.h"
+
+namespace engine {
+
+namespace detail {
+struct TweenState;
+}
+
+enum class LoopType { Restart, Yoyo };
+
+/// Names a running change of some value. A tween starts by itself, on game time and with the ease OutQuad; it reads
+/// its starting value when its delay is over, goes on while its target is switched off, and ends with its target.
+/// Every operation is safe on an empty or finished one.
+///
+///     Tween::Scale(icon, 1.2f, 0.3f).Ease(Ease::OutBack).RealTime().OnComplete(this, &Shop::Reveal);
+class Tween {
+ public:
+  static constexpr int kForever = -1;
+
+  static Tween Move(Ref<Object> target, const Vec3& to, float seconds);
+  static Tween Move(Ref<Object> target, Vec2 to, float seconds);
+  static Tween MoveX(Ref<Object> target, float to, float seconds);
+  static Tween MoveY(Ref<Object> target, float to, float seconds);
+  static Tween LocalMove(Ref<Object> target, const Vec3& to, float seconds);
+  static Tween LocalMove(Ref<Object> target, Vec2 to, float seconds);
+  static Tween Scale(Ref<Object> target, const Vec3& to, float seconds);
+  static Tween Scale(Ref<Object> target, float to, float seconds) { return Scale(target, Vec3(to), seconds); }
+  /// The local angle about z, by the plain difference: from 0 to 720 is two turns.
+  static Tween Rotate(Ref<Object> target, float toDegrees, float seconds);
+
+  // These take a Ref, pointer or reference to any component with the accessors that they name.
+  static Tween Tint(auto&& target, Color to, float seconds) {
+    auto* self = Ref(target).Get();
+    return To(self, [self] { return self->Tint(); }, [self](Color v) { self->SetTint(v); }, to, seconds);
+  }
+  static Tween Fade(auto&& target, float to, float seconds) {
+    auto* self = Ref(target).Get();
+    return To(self, [self] { return self->Alpha(); }, [self](float v) { self->SetAlpha(v); }, to, seconds);
+  }
+  static Tween Fill(auto&& target, float to, float seconds) {
+    auto* self = Ref(target).Get();
+    return To(self, [self] { return self->FillAmount(); }, [self](float v) { self->SetFillAmount(v); }, to, seconds);
+  }
+  static Tween Size(auto&& target, Vec2 to, float seconds) {
+    auto* self = Ref(target).Get();
+    return To(self, [self] { return self->SizeDelta(); }, [self](Vec2 v) { self->SetSizeDelta(v); }, to, seconds);
+  }
+  static Tween AnchoredMove(auto&& target, Vec2 to, float seconds) {
+    auto* self = Ref(target).Get();
+    return To(
+        self, [self] { return self->AnchoredPosition(); }, [self](Vec2 v) { self->SetAnchoredPosition(v); }, to,
+        seconds);
+  }
+  static Tween MoveBody(auto&& target, Vec2 to, float seconds) {
+    auto* self = Ref(target).Get();
+    return To(self, [self] { return self->Position(); }, [self](Vec2 v) { self->MovePosition(v); }, to, seconds);
+  }
+
+  /// Any value that can be interpolated, from what `get` gives at the start.
+  template <class T>
+  static Tween To(Owner owner, auto get, auto set, T to, float seconds) {
+    return Start(owner, seconds, [get, set, to, from = T(), begun = false](float share) mutable {
+      if (!std::exchange(begun, true)) from = get();
+      set(share == 1.f ? to : Lerp<T>(from, to, share));
+    });
+  }
+  static Tween Value(Owner owner, float from, float to, float seconds, auto set) {
+    return To(owner, [from] { return from; }, std::move(set), to, seconds);
+  }
+
+  /// Delayed calls, on game time and on real time. `function` may be a member function of `owner`.
+  static Tween CallAfter(auto&& owner, float seconds, auto function) {
+    return Start(owner, seconds, {}).OnComplete(owner, std::move(function));
+  }
+  static Tween CallAfterReal(auto&& owner, float seconds, auto function) {
+    return CallAfter(owner, seconds, std::move(function)).RealTime();
+  }
+
+  /// An empty timeline. Tweens that are put into it, in the frame that made them, run on its clock and end with it.
+  static Tween Sequence(Owner owner);
+  Tween Append(const Tween& step) const;
+  /// Starts together with the step appended last.
+  Tween Join(const Tween& step) const;
+  Tween Insert(float atSeconds, const Tween& step) const;
+  Tween AppendInterval(float seconds) const;
+  Tween AppendCallback(auto&& owner, auto function) const { return Append(CallAfter(owner, 0.f, std::move(function))); }
+
+  Tween Ease(engine::Ease ease) const;
+  Tween Delay(float seconds) const;
+  Tween Loops(int count, LoopType type = LoopType::Restart) const;
+  Tween On(Clock clock) const;
+  Tween RealTime() const { return On(Clock::Real); }
+  /// Spares it from KillAll: for machinery that must finish whatever the game does.
+  Tween Protected() const;
+  Tween OnUpdate(Callback<> callback) const;
+  Tween OnUpdate(auto&& owner, auto function) const { return OnUpdate(Callback<>(owner, std::move(function))); }
+  Tween OnComplete(Callback<> callback) const;
+  Tween OnComplete(auto&& owner, auto function) const { return OnComplete(Callback<>(owner, std::move(function))); }
+
+  /// Neither finished nor killed. To wait for it: `co_await Until([tween] { return !tween.IsActive(); })`.
+  bool IsActive() const;
+  /// Ends it where it stands, without its completion callback.
+  void Kill() const;
+  /// Jumps to its end and calls back. An endless one is only killed.
+  void Complete() const;
+  /// Puts its starting value back, and kills it.
+  void Rewind() const;
+
+  /// Kills the tweens whose target, or owner, is exactly this one.
+  static void KillOf(Owner target);
+  static void KillAll();
+
+ private:
+  friend class App;
+
+  static Tween Start(Owner owner, float seconds, std::function<void(float)> apply);
+  static void AdvanceAll();
+  template <class Action>
+  Tween With(Action action) const;
+
+  std::weak_ptr<detail::TweenState> state;
+};
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "engine/physics/physics.h"
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+struct Sensor : Component {
+  void OnTriggerEnter(Collider&) override { ++enters; }
+  void OnTriggerStay(Collider&) override { ++stays; }
+  int enters = 0, stays = 0;
+};
+
+/// Asks for one step's move in every frame.
+struct Swimmer : Component {
+  void OnUpdate() override { body->MovePosition(body->Position() + Vec2(Time::kPhysicsStep, 0.f)); }
+  Ref<Body> body;
+};
+
+struct Contacts : EngineTest {
+  static Collider& ColliderAt(Vec2 position) {
+    auto& object = Object::Create("Collider");
+    object.SetPosition(position);
+    return object.Add<Collider>();
+  }
+  void Steps(int count) { RunFrames(count, Time::kPhysicsStep); }
+};
+
+TEST_F(Contacts, EnterThenStayAndAFreshEnterAfterASwitch) {
+  auto& own = ColliderAt({0, 0}).SetBox({400, 8});
+  auto& sensor = own.GetObject().Add<Sensor>();
+  auto& other = ColliderAt({150, 0}).SetCircle(5);
+  Steps(3);
+  EXPECT_EQ(sensor.enters, 1);
+  EXPECT_EQ(sensor.stays, 2);
+  other.SetEnabled(false);
+  other.SetEnabled(true);
+  Steps(1);
+  EXPECT_EQ(sensor.enters, 2);
+}
+
+TEST_F(Contacts, AMouthMirrorsWithItsFishAndMeetsOnlyWhatItLooksFor) {
+  auto& fish = Object::Create("Fish");
+  fish.Add<Body>();
+  fish.SetTag("Body");
+  fish.Add<Collider>().SetCircle(2);
+  auto& mouth = fish.AddChild("Mouth");
+  mouth.Add<Collider>().SetCircle(0.2f, {1, 0}).DetectOnly({"Body"});
+  auto& sensor = mouth.Add<Sensor>();
+  ColliderAt({-3, 0}).SetCircle(0.1f).GetObject().SetTag("Body");
+  ColliderAt({-3, 0}).SetCircle(0.1f).GetObject().SetLayer(10);
+  fish.SetLocalScale(3.f);
+  Steps(1);
+  EXPECT_EQ(sensor.enters, 0);
+  fish.SetLocalAngles({0, 180, 0});
+  Steps(1);
+  EXPECT_EQ(sensor.enters, 1);
+  EXPECT_EQ(Physics::OverlapCircleAll({-3, 0}, 0.1f, 1024).size(), 1);
+}
+
+TEST_F(Contacts, ShapesOverlapWhereTheyAreDrawn) {
+  const std::array<Vec2, 4> arrow{{{0, 0}, {4, -2}, {2, 0}, {4, 2}}};
+  auto& polygon = ColliderAt({}).SetPolygon(arrow);
+  auto& edge = ColliderAt({}).SetEdge(arrow);
+  EXPECT_TRUE(polygon.Contains({1, 0}));
+  EXPECT_FALSE(polygon.Contains({3, 0}));
+  EXPECT_FALSE(edge.Contains({1, 0}));
+  EXPECT_TRUE(edge.Touches(ColliderAt({2, -1}).SetBox({0.1f, 1})));
+  auto& capsule = ColliderAt({}).SetCapsule({4, 2});
+  EXPECT_TRUE(capsule.Contains({1.9f, 0}));
+  EXPECT_FALSE(capsule.Contains({1.9f, 0.9f}));
+  EXPECT_EQ(capsule.ClosestPoint({0, 5}), Vec2(0, 1));
+}
+
+TEST_F(Contacts, SpeedsDoNotDependOnTheFrameRate) {
+  for (const float rate : {60.f, 144.f}) {
+    auto& swimmer = Object::Create("Swimmer").Add<Swimmer>();
+    swimmer.body = swimmer.GetObject().Add<Body>();
+    RunSeconds(2, 1 / rate);
+    EXPECT_NEAR(swimmer.body->Position().x, 2, 0.05f);
+  }
+}
+
+TEST_F(Contacts, ABodyIsDrawnSmoothlyAndFollowsATeleport) {
+  auto& object = Object::Create("Fish");
+  object.Add<Body>().velocity = {6, 0};
+  RunFrames(3);
+  for (int i = 0; i < 20; ++i) {
+    const float before = object.Position().x;
+    RunFrames(1);
+    EXPECT_NEAR(object.Position().x - before, 0.1f, 1e-4);
+  }
+  object.SetPosition({-9.f, 0.f});
+  EXPECT_EQ(object.Get<Body>()->Position().x, -9);
+}
+
+}  // namespace
+}  // namespace engine
