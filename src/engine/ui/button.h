@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/ui/pointer.h"
+
+namespace engine::ui {
+
+/// A control that can be put out of use in two ways: disabled, it looks the same; not interactable, it and everything
+/// under it are drawn grey, unless `greyWhenOff` is cleared.
+class Selectable : public PointerHandler {
+ public:
+  bool greyWhenOff = true;
+
+  bool IsInteractable() const { return interactable; }
+  void SetInteractable(bool value);
+  /// Active, enabled, interactable, and in no canvas group that is not.
+  bool IsUsable() const;
+
+ private:
+  class Greying;
+
+  bool interactable = true;
+  bool hasGreying = false;
+};
+
+class Button : public Selectable {
+ public:
+  Event<> onClick;
+
+  /// Adds a listener: `OnClick(dialog, &Dialog::CloseBtnHandle)` or `OnClick(owner, [] { ... })`.
+  template <class Target, class Function>
+  Button& OnClick(Target&& owner, Function function) {
+    onClick.Add(std::forward<Target>(owner), std::move(function));
+    return *this;
+  }
+
+ protected:
+  void OnPointerClick(const PointerEvent&) override {
+    if (IsUsable()) onClick();
+  }
+};
+
+}  // namespace engine::ui
