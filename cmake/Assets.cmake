@@ -24,7 +24,10 @@ file(GLOB atlases CONFIGURE_DEPENDS RELATIVE "${ASSETS_IN}/art" "${ASSETS_IN}/ar
 foreach(atlas IN LISTS atlases)
   set(folder "${ASSETS_IN}/art/${atlas}")
   file(GLOB_RECURSE drawings CONFIGURE_DEPENDS "${folder}/*.py" "${folder}/*.svg" "${folder}/*.json")
-  add_custom_command(OUTPUT "${ASSETS_OUT}/atlases/${atlas}.json" DEPENDS ${drawings} ${art_tools}
+  # A chapter's props take their haze from its water colours, and the world map from all of them.
+  string(REPLACE "world" "*" looks "${atlas}")
+  file(GLOB looks "${ASSETS_IN}/scenery/${looks}.json")
+  add_custom_command(OUTPUT "${ASSETS_OUT}/atlases/${atlas}.json" DEPENDS ${drawings} ${looks} ${art_tools}
                      COMMAND "${PYTHON}" -B "${PROJECT_SOURCE_DIR}/tools/art/build_atlas.py" "${folder}" "${ASSETS_OUT}"
                      COMMENT "Drawing the ${atlas} atlas")
   list(APPEND asset_outputs "${ASSETS_OUT}/atlases/${atlas}.json")

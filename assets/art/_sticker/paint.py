@@ -145,12 +145,20 @@ def masked(mask, body):
 
 
 def within(forms, body):
-    return masked(flat(forms, WHITE), body)
+    forms = _forms(forms)
+    if len(forms) > 1 or forms[0].width:
+        return masked(flat(forms, WHITE), body)
+    defs, use = _define("clipPath", "", f'<path d="{forms[0].d}" clip-rule="evenodd"/>')  # much faster than a mask
+    return f'{defs}<g clip-path="{use}">{body}</g>'
 
 
 def edge(forms, color, dx, dy, opacity=1):
     """The crescent of a shape that stays uncovered when a copy is moved by (dx, dy)."""
-    return masked(flat(forms, WHITE) + place(flat(forms, "#000000"), dx, dy), flat(forms, color, opacity, grow=1))
+    forms = _forms(forms)
+    if len(forms) > 1 or forms[0].width:
+        return masked(flat(forms, WHITE) + place(flat(forms, "#000000"), dx, dy), flat(forms, color, opacity, grow=1))
+    outside = box(-3000, -3000, 6000, 6000).d + forms[0].shape.moved(dx, dy).svg()
+    return within(forms, f'<path d="{outside}" fill="{color}" fill-opacity="{opacity}" fill-rule="evenodd"/>')
 
 
 def solid(forms, color, line=4, depth=6, inside="", ink=None, top=None):

@@ -1,0 +1,15 @@
+"""Chapter 2: a garden of corals in pink, violet and amber."""
+from _sea.chapter import *
+
+
+def build(atlas):
+    stone, crust = "#9a86c9", "#f59ac0"
+    antlers, fan, tubes = staghorn(4, "#ff7f96"), sea_fan(1, "#c77df0"), sponges(2, "#ffab5c")
+    plates, brain = plate_coral("#5fe0c0"), brain_coral("#f5d060")
+    chapter = ChapterAtlas(atlas, sand="#efcdbd")
+    chapter.near(staghorn=antlers, fan=fan, sponges=tubes, plates=plates, brain=brain, anemone=anemone(1, "#f582c8", "#ffe9f5"),
+                 rocks=boulders(5, stone, crust), tuft=grass(2, 170, "#4fd0a0", 5))
+    chapter.middle(haze=0.56, stack=rock_stack(2, 480, 940, stone, crust, [fan, antlers, plates, tubes, antlers]),
+                   mound=rock_stack(6, 560, 380, stone, crust, [antlers, tubes, fan]))
+    chapter.far(stack=rock_stack(8, 520, 1150, stone, crust, [antlers, fan, plates]), arch=rock_arch(3, stone, crust, [fan, antlers, tubes]),
+                manta=manta())
