@@ -1,0 +1,29 @@
+#include "foundation/countdown.h"
+
+#include <utility>
+
+namespace game::Brinebolt {
+
+void Countdown::RunRenew(float cd, float stepSeconds, std::function<void()> onCdDone) {
+  const bool wasRunning = IsRunning();
+  totalCd = cd;
+  interval = stepSeconds;
+  if (wasRunning) return;
+  Stop();
+  if (owner && totalCd > 0.f) cdCoroutine = owner->StartRoutine(StartCountdown(std::move(onCdDone)));
+}
+
+void Countdown::RunAdditive(float cd, float stepSeconds, std::function<void()> onCdDone) {
+  RunRenew(IsRunning() ? totalCd + cd : cd, stepSeconds, std::move(onCdDone));
+}
+
+Routine Countdown::StartCountdown(std::function<void()> onCdDone) {
+  do {
+    co_await Seconds(interval);
+    totalCd -= interval;
+  } while (totalCd > 0.f);
+  totalCd = 0.f;
+  if (onCdDone) onCdDone();
+}
+
+}  // namespace game::Brinebolt
