@@ -7,10 +7,12 @@
 #include <utility>
 #include <variant>
 
+#include "engine/core/routine.h"
+
 namespace platform {
 
-/// A service's answer, which may still be on its way. Copies share it. The asker looks at it once a frame, usually
-/// from a routine, so no callback can outlive its owner. It ends once, on the main thread.
+/// A service's answer, which may still be on its way. Copies share it. A routine awaits it and then
+/// looks at the outcome, so no callback can outlive its owner. It ends once, on the main thread.
 template <class T = std::monostate>
 class Operation {
  public:
@@ -32,6 +34,10 @@ class Operation {
   const T& Value() const {
     if (!state->value) throw std::logic_error("the operation has no value: " + state->error);
     return *state->value;
+  }
+
+  auto operator co_await() const {
+    return engine::Until([state = state] { return state->done; });
   }
 
   void Succeed(T value = {}) const {

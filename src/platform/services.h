@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/operation.h"
+
 namespace platform {
 
 class AdMediation;
@@ -45,6 +47,9 @@ class Services {
   /// Delivers the servers' answers and posts the notifications that are due. Call it before each frame, and now and
   /// then while the game sleeps in the background.
   void Update(float realSeconds);
+
+  /// Whether this machine has what remote configuration and file storage need.
+  Operation<> CheckDependencies() const;
 
   /// The encrypted file of that name in the data folder, under the settings' password; opened on first use.
   KeyValueFile& SaveFile(const std::string& name);

@@ -64,7 +64,7 @@ class AdMediation {
   void SetBannerExtraParameter(const std::string& unitId, const std::string& key, const std::string& value);
   void ShowBanner(const std::string& unitId);
   void HideBanner(const std::string& unitId);
-  /// In pixels.
+  /// In points, of two pixels each.
   float AdaptiveBannerHeight(float widthPixels) const;
 
   engine::Event<> onInitialized;

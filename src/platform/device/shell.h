@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/enum_name.h"
+
 namespace platform {
 
 enum class HapticPreset { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact };
-
-/// "Selection", "LightImpact"...
-const char* HapticPresetName(HapticPreset preset);
 
 /// What the game asks of the system around its window. Owned by Services; a port writes its own.
 class Shell {
@@ -31,7 +30,7 @@ class HeadlessShell final : public Shell {
  public:
   void OpenUrl(const std::string& url) override { requests.push_back("open " + url); }
   void SetClipboard(const std::string& text) override { requests.push_back("copy " + text); }
-  void Vibrate(HapticPreset preset) override { requests.push_back(std::string("vibrate ") + HapticPresetName(preset)); }
+  void Vibrate(HapticPreset preset) override { requests.push_back("vibrate " + std::string(engine::EnumName(preset))); }
   void PostNotification(const std::string& title, const std::string& text, const std::string&) override {
     requests.push_back("notify " + title + ": " + text);
   }

@@ -39,6 +39,8 @@ class HttpClient {
   explicit HttpClient(Settings::Network limits);
   ~HttpClient();
 
+  static bool CanSpeakHttps();
+
   void Send(HttpRequest request);
   void Update();
   /// Sleeps while a request is under way, for `longest` at most.

@@ -14,8 +14,6 @@ class Shell;
 /// A desktop asks nobody for this permission: the settings file stands in for the user's choice.
 enum class PermissionStatus { Allowed, Denied };
 
-const char* NameOf(PermissionStatus status);
-
 struct NotificationChannelGroup {
   std::string id, name;
 };

@@ -15,9 +15,6 @@ class HttpClient;
 enum class FetchStatus { Success, Failure, Pending };
 enum class FetchFailureReason { Invalid, Error };  // Invalid: the last fetch did not fail
 
-const char* NameOf(FetchStatus status);
-const char* NameOf(FetchFailureReason reason);
-
 /// One JSON object from the configured web address. Fetched values wait until they are activated; the active ones and
 /// the outcome of the last fetch are kept across runs. With no address, a fetch fails at once. Owned by Services.
 class RemoteConfig {

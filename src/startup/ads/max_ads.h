@@ -1,0 +1,48 @@
+#pragma once
+
+#include "startup/ads/game_ads.h"
+
+namespace platform {
+class FullScreenAds;
+}
+
+namespace game {
+
+/// The wrapper of the mediation network. It creates the banner and keeps one interstitial and one rewarded video
+/// loaded, loading again after each showing and, with a growing delay, after a failure.
+class MAXAds : public IGameAds {
+ public:
+  /// As the network reports it for the screen's width; 0 until the banner is created.
+  static inline Static<float> heightBanner;
+
+  void Init() override;
+  void ShowMediationDebugger() override;
+
+  void ShowBanner() override;
+  void HideBanner() override;
+
+  bool IsRewardedReady() const override;
+  void LoadRewardedVideo() override;
+  void ShowRewardedVideo(Callback<> finished, Callback<> watchFailed) override;
+
+  bool IsInterstitialReady() const override;
+  void LoadInterstitial() override;
+  void ShowInterstitial(Callback<> finished, Callback<> displayFailed) override;
+
+ private:
+  void InitBanner();
+  void InitInterstitial();
+  Routine InitRewardedVideo();
+  /// Reports the loads of one format, and retries the failed ones through `load`.
+  void WatchLoads(platform::FullScreenAds& ads, const char* formatTag, int& retryAttempt, const Callback<>& load);
+  /// `completion` is the caller's, for the way in which the ad ended.
+  void Finish(Callback<>& completion);
+
+  bool _hasRewarded = false;
+  Callback<> _customRewardedCallback;  // of the ad on screen, of either format
+  Callback<> _watchFailed;
+  int _interstitialRetryAttempt = 0;
+  int _rewardedRetryAttempt = 0;
+};
+
+}  // namespace game
