@@ -39,7 +39,7 @@ class Tween {
   // These take a Ref, pointer or reference to any component with the accessors that they name.
   static Tween Tint(auto&& target, Color to, float seconds) {
     auto* self = Ref(target).Get();
-    return To(self, [self] { return self->Tint(); }, [self](Color v) { self->SetTint(v); }, to, seconds);
+    return To(self, [self] { return self->GetColor(); }, [self](Color v) { self->SetColor(v); }, to, seconds);
   }
   static Tween Fade(auto&& target, float to, float seconds) {
     auto* self = Ref(target).Get();
