@@ -2,7 +2,7 @@
 """Prints the length, peak, loudness, offset and ends of every rendered sound, for whoever is working on them.
 
 With a file name as its argument it also draws their spectrograms there. Needs sox, python3-numpy and python3-pil.
-The limits that must hold are checked by the tests (tests/sound/).
+The limits that must hold are checked by the tests (tests/foundation/sound/).
 """
 
 import sys
