@@ -8,6 +8,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -45,6 +46,7 @@ void App::Frame(float realSeconds, const std::function<void()>& draw) {
   Tween::AdvanceAll();
   world->RunStarts();
   world->RunLateUpdates();
+  CameraRig::Update();
   if (draw) draw();
   Routines::Resume(true);
   world->DestroyDoomed();

@@ -8,8 +8,10 @@ namespace engine {
 /// An upright orthographic view of the world, centred on its object. While a VirtualCamera is live, that places it.
 class Camera : public Component {
  public:
+  static constexpr Color kDefaultBackground = Color::Hex(0x0b3a5e);
+
   float orthographicSize = 5.f;  // half the height of the view
-  Color background = Color::Hex(0x0b3a5e);
+  Color background = kDefaultBackground;
 
   /// The one that the world is drawn through: the live camera that was enabled last. May be empty.
   static Ref<Camera> Main();

@@ -21,6 +21,9 @@ struct Pixel {
   bool operator==(const Pixel&) const = default;
 };
 
+/// How bright a colour looks.
+inline float Luminance(Color color) { return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b; }
+
 /// A picture in memory, row by row from the top left.
 struct Image {
   int width = 0;

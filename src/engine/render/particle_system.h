@@ -60,6 +60,7 @@ class ParticleSystem : public Drawable {
   void DrawEmitter(DrawList& list, std::size_t index) const;
   /// How many particles the emitter has let out since Play.
   int BornCount(const ParticleEmitter& emitter) const;
+  bool IsOver() const;
   Affine Placement() const;
 
   std::shared_ptr<const ParticlePreset> preset;
@@ -68,6 +69,7 @@ class ParticleSystem : public Drawable {
   double time = 0;      // since Play
   double stopTime = 0;  // when emission ends, or ended
   bool playing = false;
+  bool stopped = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,127 @@
+#include "engine/host/painter.h"
+
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kBarColor = Color::Hex(0x04182b);
+
+// Light is soft, so a small map stretched over the screen is enough.
+constexpr SDL_Point kLightMapSize{192, 320};
+constexpr int kLightDiscSide = 128;
+constexpr float kFullLightShare = 0.5f;  // of the radius
+
+SdlPtr<SDL_Renderer> OpenDevice(SDL_Window& window, bool waitsForDisplay) {
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (waitsForDisplay ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0);
+  return Created(SDL_CreateRenderer(&window, -1, flags), "Cannot start the graphics device");
+}
+
+Image LightDisc() {
+  Image image(kLightDiscSide, kLightDiscSide);
+  for (int y = 0; y < kLightDiscSide; ++y) {
+    for (int x = 0; x < kLightDiscSide; ++x) {
+      const float distance = Length(Vec2(x, y) * (2.f / (kLightDiscSide - 1)) - 1.f);
+      image.At(x, y) = Pixel::From(Color().WithAlpha(1.f - glm::smoothstep(kFullLightShare, 1.f, distance)));
+    }
+  }
+  return image;
+}
+
+SDL_BlendMode BlendModeOf(const DrawList::Batch& batch) {
+  if (batch.material.blend == Blend::Additive) return SDL_BLENDMODE_ADD;
+  if (batch.material.blend == Blend::Multiply) return SDL_BLENDMODE_MOD;
+  // Not having to read the pixels below makes the water's gradient much cheaper without a graphics card.
+  const auto isOpaque = [](const DrawList::ScreenVertex& vertex) { return vertex.color.a == SDL_ALPHA_OPAQUE; };
+  return !batch.material.texture && std::ranges::all_of(batch.vertices, isOpaque) ? SDL_BLENDMODE_NONE
+                                                                                  : SDL_BLENDMODE_BLEND;
+}
+
+/// From screen pixels, whose y is up, to the device's.
+SDL_Rect DeviceRect(const Rect& area, Vec2 screenSize) {
+  const glm::ivec2 min = glm::round(glm::max(area.min, Vec2(0.f)));
+  const glm::ivec2 max = glm::round(glm::min(area.max, screenSize));
+  return {min.x, static_cast<int>(screenSize.y) - max.y, max.x - min.x, max.y - min.y};
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Window& window, bool waitsForDisplay)
+    : device(OpenDevice(window, waitsForDisplay)), textures(*device) {}
+
+void Painter::PaintScene(SDL_Point corner) {
+  const DrawList& list = renderer.Gather();
+  textures.DropUnused(list);
+  if (list.Ambient()) PaintLightMap(list);
+
+  const bool hasBars = corner.x > 0 || corner.y > 0;
+  SetDrawColor(hasBars ? kBarColor : list.Background());
+  SDL_RenderClear(device.get());
+  const SDL_Rect viewport{corner.x, corner.y, static_cast<int>(list.Size().x), static_cast<int>(list.Size().y)};
+  SDL_RenderSetViewport(device.get(), &viewport);
+  if (hasBars) {
+    SetDrawColor(list.Background());
+    SDL_RenderFillRect(device.get(), nullptr);
+  }
+  for (const auto& batch : list.Batches()) PaintBatch(batch, list.Size());
+  SDL_RenderSetClipRect(device.get(), nullptr);
+  SDL_RenderSetViewport(device.get(), nullptr);
+}
+
+void Painter::PaintLightMap(const DrawList& list) {
+  if (!lightMap) {
+    lightMap = Created(SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                         kLightMapSize.x, kLightMapSize.y),
+                       "Cannot make the light map");
+    SDL_SetTextureScaleMode(lightMap.get(), SDL_ScaleModeLinear);
+    lightDisc = Texture::FromImage(LightDisc());
+  }
+  SDL_Texture* disc = textures.Get(*lightDisc, false);
+  SDL_SetTextureBlendMode(disc, SDL_BLENDMODE_ADD);
+
+  SDL_Texture* previousTarget = SDL_GetRenderTarget(device.get());
+  SDL_SetRenderTarget(device.get(), lightMap.get());
+  SetDrawColor(*list.Ambient());
+  SDL_RenderClear(device.get());
+  const Vec2 scale = Vec2(kLightMapSize.x, kLightMapSize.y) / list.Size();
+  for (const auto& [area, color] : list.Lights()) {
+    const Pixel tint = Pixel::From(color);
+    SDL_SetTextureColorMod(disc, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(disc, tint.a);
+    const SDL_FRect place{area.min.x * scale.x, (list.Size().y - area.max.y) * scale.y, area.Width() * scale.x,
+                          area.Height() * scale.y};
+    SDL_RenderCopyF(device.get(), disc, nullptr, &place);
+  }
+  SDL_SetRenderTarget(device.get(), previousTarget);
+}
+
+void Painter::PaintBatch(const DrawList::Batch& batch, Vec2 screenSize) {
+  const auto& material = batch.material;
+  SDL_Texture* texture = material.isLightMap ? lightMap.get() : nullptr;
+  if (material.texture) {
+    texture = textures.Get(*material.texture, material.grey);
+    if (!texture) return;
+  }
+  const SDL_BlendMode blend = BlendModeOf(batch);
+  texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(device.get(), blend);
+
+  const SDL_Rect clip = DeviceRect(material.clip, screenSize);
+  if (SDL_RectEmpty(&clip)) return;
+  SDL_RenderSetClipRect(device.get(), material.clip == Rect{{}, screenSize} ? nullptr : &clip);
+
+  constexpr int kStride = sizeof(DrawList::ScreenVertex);
+  const auto& first = batch.vertices.front();
+  SDL_RenderGeometryRaw(device.get(), texture, &first.position.x, kStride,
+                        reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
+                        static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                        static_cast<int>(batch.indices.size()), sizeof(int));
+}
+
+void Painter::SetDrawColor(Color color) {
+  const Pixel pixel = Pixel::From(color);
+  SDL_SetRenderDrawBlendMode(device.get(), SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(device.get(), pixel.r, pixel.g, pixel.b, SDL_ALPHA_OPAQUE);
+}
+
+}  // namespace engine

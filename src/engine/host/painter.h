@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/host/sdl.h"
+#include "engine/host/texture_cache.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+class Texture;
+
+/// Puts the scene on a window's graphics device, one call for each batch. The window or the screenshot owns it.
+class Painter {
+ public:
+  Painter(SDL_Window& window, bool waitsForDisplay);
+
+  /// Paints the scene into the device's current target, with its top left corner at `corner` and bars around it.
+  void PaintScene(SDL_Point corner = {});
+  SDL_Renderer& Device() const { return *device; }
+
+ private:
+  void PaintLightMap(const DrawList& list);
+  void PaintBatch(const DrawList::Batch& batch, Vec2 screenSize);
+  void SetDrawColor(Color color);
+
+  SdlPtr<SDL_Renderer> device;
+  TextureCache textures;
+  SdlPtr<SDL_Texture> lightMap;
+  std::shared_ptr<Texture> lightDisc;
+  Renderer renderer;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <utility>
+
+#include "engine/core/ref.h"
+#include "engine/host/sdl.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+/// The copies of textures that are on the graphics device. A copy is made when it is first asked for, and dropped when
+/// its texture goes or the first frame of a new scene does not show it. The painter owns it.
+class TextureCache : public Entity {
+ public:
+  explicit TextureCache(SDL_Renderer& device);
+
+  /// Null when the texture cannot be loaded, which is reported once.
+  SDL_Texture* Get(const Texture& texture, bool grey);
+  /// Call before painting `list`, so that the old makes room before the new is loaded.
+  void DropUnused(const DrawList& list);
+  std::size_t Count() const { return copies.size(); }
+
+ private:
+  struct Copy {
+    Ref<const Texture> source;
+    SdlPtr<SDL_Texture> pixels;
+    std::uint32_t version = 0;
+  };
+  using Key = std::pair<std::uint64_t, bool>;  // the texture's id, and whether the copy is grey
+
+  void Upload(Copy& copy, bool grey);
+  void AddMipmaps(SDL_Texture& texture) const;
+
+  SDL_Renderer& device;
+  std::map<Key, Copy> copies;
+  bool isNewScene = false;
+};
+
+}  // namespace engine

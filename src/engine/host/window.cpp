@@ -1,0 +1,179 @@
+#include "engine/host/window.h"
+
+#include <SDL_image.h>
+
+#include <chrono>
+#include <string_view>
+#include <thread>
+
+#include "engine/app.h"
+#include "engine/assets/assets.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/host/input_feed.h"
+#include "engine/host/painter.h"
+#include "engine/host/screen_fit.h"
+#include "engine/input/input.h"
+
+namespace engine {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+constexpr const char* kNoDisplay = "There is no display to open a window on; start the game from a desktop session";
+constexpr float kOpeningAspect = 9.f / 16.f;
+constexpr float kOpeningHeightShare = 0.9f;  // of the display
+constexpr SDL_Point kSmallestWindow{216, 384};
+constexpr std::chrono::milliseconds kBackgroundNap{100};
+
+void SetHints() {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+}
+
+/// Without a display SDL quietly settles for a driver that shows nothing, which only one who asks for it wants.
+void RequireDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const bool isBlind = driver == "offscreen" || driver == "dummy";
+  if (isBlind && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) throw std::runtime_error(kNoDisplay);
+}
+
+Vec2 OpeningSize() {
+  SDL_Rect display{0, 0, 1920, 1080};
+  SDL_GetDisplayUsableBounds(0, &display);
+  const float height = std::min(static_cast<float>(display.h), static_cast<float>(display.w) / kOpeningAspect);
+  return Vec2(kOpeningAspect, 1.f) * height * kOpeningHeightShare;
+}
+
+SdlPtr<SDL_Window> Open(const WindowOptions& options) {
+  RequireDisplay();
+  const glm::ivec2 size = glm::round(options.size.value_or(OpeningSize()));
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const auto create = [&](Uint32 moreFlags) {
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                            flags | moreFlags);
+  };
+  // Asking for OpenGL now saves SDL from closing the window and opening another.
+  SDL_Window* made = create(SDL_WINDOW_OPENGL);
+  auto window = Created(made ? made : create(0), "Cannot open a window");
+
+  SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.x, kSmallestWindow.y);
+  if (!options.iconAsset.empty()) {
+    const SdlPtr<SDL_Surface> icon(IMG_Load(Assets::PathOf(options.iconAsset).c_str()));
+    if (icon) SDL_SetWindowIcon(window.get(), icon.get());
+  }
+  return window;
+}
+
+/// Measures the frames and holds them to the target rate.
+class Pacer {
+ public:
+  /// The real seconds since the last frame began.
+  float BeginFrame() {
+    const auto previous = std::exchange(frameStart, WallClock::now());
+    return std::chrono::duration<float>(frameStart - previous).count();
+  }
+
+  void WaitForNextFrame() {
+    if (Time::TargetFrameRate() <= 0) return;
+    // A late frame is not made up for.
+    due = std::max(due + WallClock::duration(std::chrono::seconds(1)) / Time::TargetFrameRate(), WallClock::now());
+    std::this_thread::sleep_until(due);
+  }
+
+ private:
+  WallClock::time_point frameStart = WallClock::now();
+  WallClock::time_point due = frameStart;
+};
+
+}  // namespace
+
+/// The window's SDL side.
+class Window::Shell {
+ public:
+  explicit Shell(const WindowOptions& options) : window(Open(options)) {}
+
+  Vec2 Pixels() const {
+    glm::ivec2 size;
+    SDL_GetWindowSizeInPixels(window.get(), &size.x, &size.y);
+    return size;
+  }
+
+  void HandleEvents(App& app) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      if (event.type == SDL_QUIT) App::RequestQuit();
+      if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(app, event.window);
+      if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) SwitchFullscreen();
+      if (App::HasFocus()) FeedInput(event, Points(), Pixels());
+    }
+    Screen::SetSize(FitScreen(Pixels()).Size());
+  }
+
+  void Show() {
+    const glm::ivec2 corner = FitScreen(Pixels()).min;
+    painter.PaintScene({corner.x, corner.y});
+    SDL_RenderPresent(&painter.Device());
+    isDamaged = false;
+  }
+
+  void ShowIfDamaged() {
+    if (isDamaged) Show();
+  }
+
+ private:
+  Vec2 Points() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(window.get(), &size.x, &size.y);
+    return size;
+  }
+
+  void HandleWindowEvent(App& app, const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_EXPOSED) isDamaged = true;
+    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) app.SetFocus(true);
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+      Input::ReleaseAll();
+      app.SetFocus(false);
+    }
+  }
+
+  void SwitchFullscreen() {
+    const bool isFullscreen = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window.get(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
+  SdlVideo video{kNoDisplay};
+  SdlPtr<SDL_Window> window;
+  Painter painter{*window, true};
+  bool isDamaged = false;
+};
+
+Window::Window(const WindowOptions& options) {
+  SetHints();
+  shell = std::make_unique<Shell>(options);
+}
+
+Window::~Window() = default;
+
+Vec2 Window::ScreenSize() const { return FitScreen(shell->Pixels()).Size(); }
+
+void Window::Run(App& app, const std::function<void(float)>& tick) {
+  const std::function<void()> show = [this] { shell->Show(); };
+  Pacer pacer;
+  for (shell->HandleEvents(app); !App::IsQuitRequested(); shell->HandleEvents(app)) {
+    const float seconds = App::HasFocus() ? pacer.BeginFrame() : 0.f;
+    if (tick) tick(seconds);
+    if (App::HasFocus()) {
+      app.Frame(seconds, show);
+      pacer.WaitForNextFrame();
+    } else {
+      shell->ShowIfDamaged();
+      std::this_thread::sleep_for(kBackgroundNap);
+      pacer = {};
+    }
+  }
+  app.SetFocus(false);
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class App;
+
+struct WindowOptions {
+  std::string title;
+  std::string iconAsset;     // a packaged PNG file; optional
+  std::optional<Vec2> size;  // none: 9:16, as tall as fits the display
+  bool fullscreen = false;   // F11 switches
+};
+
+/// The game's real window and the loop that runs the application in it. The mouse is a finger, and losing focus is
+/// going to the background. Make it before the App, so that the first scene is built for the right screen size.
+class Window {
+ public:
+  /// Throws an error that the player can read when there is no display.
+  explicit Window(const WindowOptions& options);
+  ~Window();
+
+  /// The pixels that the game gets: the window without its side bars.
+  Vec2 ScreenSize() const;
+
+  /// Runs frames until the window is closed, SIGINT or SIGTERM arrives or the application asks to quit, and ends with
+  /// one last loss of focus. `tick` gets the real seconds since its last call, before each frame; in the background,
+  /// where no frame runs, it is called a few times a second with 0.
+  void Run(App& app, const std::function<void(float)>& tick = {});
+
+ private:
+  class Shell;
+
+  std::unique_ptr<Shell> shell;
+};
+
+}  // namespace engine
