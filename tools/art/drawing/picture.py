@@ -46,6 +46,12 @@ class Picture:
     def centred(cls, width, height):
         return cls(width, height, (-width / 2, -height / 2))
 
+    @classmethod
+    def around(cls, shape, margin):
+        """A picture just large enough for the shape."""
+        left, top, right, bottom = shape.bounds()
+        return cls(right - left + 2 * margin, bottom - top + 2 * margin, (left - margin, top - margin))
+
     def _define(self, tag, attributes, content):
         return "url(#%s)" % self._defs.setdefault((tag, attributes, content), _name_of(tag, attributes, content))
 
@@ -78,9 +84,10 @@ class Picture:
         yield self
         self.raw("</g>")
 
-    def clip(self, shape):
+    def clip(self, shape, holes=False):
         """`with picture.clip(shape):` keeps what is drawn inside the shape."""
-        return self._within('clip-path="%s"' % self._define("clipPath", "", f'<path d="{shape.svg()}"/>'))
+        rule = ' clip-rule="evenodd"' if holes else ""
+        return self._within('clip-path="%s"' % self._define("clipPath", "", f'<path d="{shape.svg()}"{rule}/>'))
 
     def mask(self, shape, paint):
         """`with picture.mask(shape, paint):` shows what is drawn as far as the paint is white and opaque."""
