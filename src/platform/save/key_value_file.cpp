@@ -1,0 +1,115 @@
+#include "platform/save/key_value_file.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kMagicAndVersion = "TGKV\x01";
+constexpr std::size_t kSaltBytes = 16;
+constexpr std::size_t kHeaderBytes = kMagicAndVersion.size() + kSaltBytes;
+
+std::filesystem::path UnusedAsideName(const std::filesystem::path& source) {
+  for (int number = 1;; ++number) {
+    auto name = WithSuffix(source, fmt::format(".unreadable-{}", number));
+    if (!std::filesystem::exists(name)) return name;
+  }
+}
+
+}  // namespace
+
+KeyValueFile::KeyValueFile(std::filesystem::path path, std::string password, FileSystem& files)
+    : file(std::move(path)), backup(WithSuffix(file, ".bak")), password(std::move(password)), files(files) {
+  fileState = Read(file);
+  if (fileState != State::Good) backupState = Read(backup);
+  if (!sealingKey) {
+    const std::string salt = SecureRandomBytes(kSaltBytes);
+    header = std::string(kMagicAndVersion) + salt;
+    sealingKey.emplace(this->password, salt);
+  }
+  try {
+    SetAsideUnreadable();
+  } catch (const std::exception& error) {
+    engine::Fault("Saving is held back until the unreadable save can be moved: {}", error.what());
+  }
+}
+
+std::optional<std::string> KeyValueFile::Load(std::string_view key) const {
+  const auto entry = entries.find(key);
+  if (entry == entries.end()) return std::nullopt;
+  return entry->second;
+}
+
+bool KeyValueFile::Save(std::string_view key, std::string value) {
+  entries.insert_or_assign(std::string(key), std::move(value));
+  return Write();
+}
+
+bool KeyValueFile::Delete(std::string_view key) { return entries.erase(std::string(key)) == 0 || Write(); }
+
+KeyValueFile::State KeyValueFile::Read(const std::filesystem::path& source) {
+  try {
+    const auto bytes = files.Read(source);
+    if (!bytes) return State::Missing;
+    return Decode(*bytes) ? State::Good : State::Unreadable;
+  } catch (const std::exception&) {
+    return State::Unreadable;
+  }
+}
+
+bool KeyValueFile::Decode(std::string_view bytes) {
+  if (bytes.size() < kHeaderBytes || !bytes.starts_with(kMagicAndVersion)) return false;
+  const std::string_view itsHeader = bytes.substr(0, kHeaderBytes);
+  const SealingKey itsKey(password, itsHeader.substr(kMagicAndVersion.size()));
+  const auto plain = itsKey.Open(bytes.substr(kHeaderBytes), itsHeader);
+  if (!plain) return false;
+  nlohmann::json::from_cbor(*plain).get_to(entries);
+  header = itsHeader;
+  sealingKey = itsKey;
+  return true;
+}
+
+void KeyValueFile::SetAsideUnreadable() {
+  for (const auto& [source, state] : {std::pair(&file, &fileState), std::pair(&backup, &backupState)}) {
+    if (*state != State::Unreadable) continue;
+    const auto aside = UnusedAsideName(*source);
+    files.Rename(*source, aside);
+    *state = State::Missing;
+    // Not the game's log, which a release keeps silent: the player should hear of this.
+    fmt::print(stderr, "{} could not be read and is kept as {}.\n", source->string(), aside.filename().string());
+  }
+}
+
+bool KeyValueFile::Write() {
+  try {
+    SetAsideUnreadable();
+    std::string plain;
+    nlohmann::json::to_cbor(nlohmann::json(entries), plain);
+    const auto temporary = WithSuffix(file, ".tmp");
+    files.WriteSynced(temporary, header + sealingKey->Seal(plain, header));
+    SwapIn(temporary);
+    files.SyncFolder(std::filesystem::absolute(file).parent_path());
+    return true;
+  } catch (const std::exception& error) {
+    engine::Fault("The game could not be saved: {}", error.what());
+    return false;
+  }
+}
+
+void KeyValueFile::SwapIn(const std::filesystem::path& temporary) {
+  const bool hasPrevious = fileState == State::Good && std::filesystem::exists(file);
+  if (hasPrevious) files.Rename(file, backup);
+  try {
+    files.Rename(temporary, file);
+  } catch (const std::exception&) {
+    if (hasPrevious) files.Rename(backup, file);
+    throw;
+  }
+  fileState = State::Good;
+}
+
+}  // namespace platform

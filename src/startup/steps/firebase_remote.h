@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/services/config_value.h"
+#include "startup/steps/init_process.h"
+
+namespace game {
+
+/// The start-up step that fetches the remote configuration, racing it against a time-out, and hands the values to the
+/// applier; either way the chain goes on with settings in place. It can go on listening for changes.
+class FirebaseRemote : public InitProcess {
+ public:
+  bool updateRealtime = false;
+  float remoteTimeout = 5;  // seconds of real time
+  /// Throws at a malformed value. Not an Event, which would keep the exception from this step.
+  std::function<void(const platform::ConfigValues&)> onUpdateSuccess;
+  Event<> onUpdateFailed;
+
+  void SetUp(Callback<> onDone) override;
+
+ private:
+  Routine Initialize();
+  Routine Run();
+  void ConfigUpdateListenerEventHandler(const std::string& error);
+};
+
+}  // namespace game
