@@ -5,6 +5,7 @@ set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 find_package(fmt REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(CURL REQUIRED)
+pkg_check_modules(DBUS REQUIRED IMPORTED_TARGET dbus-1)
 
 # These are headers only.
 foreach(header glm/vec2.hpp nlohmann/json.hpp tweeny/easing.h CLI/CLI.hpp)

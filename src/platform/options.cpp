@@ -22,6 +22,8 @@ std::optional<int> ParseSide(std::string_view text) {
 
 }  // namespace
 
+std::string_view GameVersion() { return TIDEGULP_VERSION; }
+
 std::optional<WindowSize> WindowSize::Parse(std::string_view text) {
   const auto cross = text.find('x');
   if (cross == std::string_view::npos) return std::nullopt;
@@ -35,7 +37,7 @@ std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv) {
   Options options;
   std::string size;
   CLI::App parser(fmt::format("{}: eat smaller fish, flee bigger ones, grow.", kGameName), "tidegulp");
-  parser.set_version_flag("--version", fmt::format("{} {}", kGameName, kGameVersion));
+  parser.set_version_flag("--version", fmt::format("{} {}", kGameName, GameVersion()));
   parser.add_option("--data-dir", options.dataDir, "Folder for the save (default: ~/.local/share/tidegulp)")
       ->type_name("DIR");
   parser.add_option("--settings", options.settingsFile, "JSON file laid over the packaged settings")->type_name("FILE");

@@ -8,7 +8,8 @@
 namespace platform {
 
 inline constexpr std::string_view kGameName = "Tidegulp";
-inline constexpr std::string_view kGameVersion = "1.0.0";
+
+std::string_view GameVersion();
 
 struct WindowSize {
   int width = 0;

@@ -7,7 +7,7 @@
 #include <csignal>
 #include <thread>
 
-#include "support/faults.h"
+#include "engine/core/log.h"
 #include "support/temp_folder.h"
 
 namespace platform {
@@ -116,7 +116,7 @@ TEST_F(KeyValueFileTest, EachFailingOperationIsAFaultAndLeavesAWholeState) {
       failing.failures = failures;
 
       EXPECT_FALSE(file.Save("key", "newest"));
-      EXPECT_EQ(test::TakeFaults().size(), 1U);
+      EXPECT_EQ(engine::Log::TakeFaults().size(), 1U);
       EXPECT_EQ(Reopened(), step + 1 < kOperationsOfAWrite ? "new" : "newest");
 
       failing.failAt = -1;
@@ -133,7 +133,7 @@ TEST_F(KeyValueFileTest, AFileThatCanBeNeitherReadNorMovedIsNotWrittenOver) {
   failing.failures = 100;
   KeyValueFile file(path, kPassword, failing);
   EXPECT_FALSE(file.Save("key", "fresh"));
-  EXPECT_EQ(test::TakeFaults().size(), 2U);
+  EXPECT_EQ(engine::Log::TakeFaults().size(), 2U);
   EXPECT_EQ(Reopened(), "new");
 }
 

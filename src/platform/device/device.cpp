@@ -64,7 +64,7 @@ Device::Device(const Settings& settings, std::filesystem::path folder, Shell& sh
   for (const auto& [bucket, server] : settings.storage.servers) needsNetwork |= IsOnAnotherMachine(server);
 }
 
-std::string Device::Version() const { return std::string(kGameVersion); }
+std::string Device::Version() const { return std::string(GameVersion()); }
 
 const std::string& Device::ApplicationIdentifier() const { return settings.applicationId; }
 

@@ -74,7 +74,7 @@ class HttpClient::Transfer {
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);  // do not wait for a name look-up that hangs
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(limits.timeoutSeconds * 1000)));
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, fmt::format("{}/{}", kGameName, kGameVersion).c_str());
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, fmt::format("{}/{}", kGameName, GameVersion()).c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Receive);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Progress);

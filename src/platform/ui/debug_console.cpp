@@ -1,0 +1,91 @@
+#include "platform/ui/debug_console.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "platform/ui/card_parts.h"
+
+namespace platform {
+namespace {
+
+using engine::Log;
+
+constexpr int kConsoleOrder = 1500;  // above the banner, below the ad cards
+constexpr std::size_t kLongestLine = 240;
+constexpr std::array kLevelColours{"#e8f4ff", "#ffd75e", "#ffab91", "#ff5c7a"};
+constexpr engine::Vec2 kCommandSize{312.f, 128.f};
+constexpr float kCommandGap = 24;
+
+std::string Marked(const engine::LogLine& line) {
+  std::string text = line.text.size() > kLongestLine ? line.text.substr(0, kLongestLine) + "..." : line.text;
+  std::ranges::replace(text, '<', '[');  // or it would be read as a tag
+  return fmt::format("<color={}>{}</color>\n", kLevelColours.at(static_cast<std::size_t>(line.level)), text);
+}
+
+}  // namespace
+
+DebugConsole& DebugConsole::Build(engine::Object& root) {
+  root.Add<ui::Canvas>(engine::SortingLayer::Top, kConsoleOrder);
+  auto& console = root.Add<DebugConsole>();
+  auto& opener = AddRoundButton(root, "OpenConsole", "grey", "page").OnClick(console, [&] { console.SetOpen(true); });
+  console.opener = opener.GetRect().At(ui::Anchor::Left, {8, -120}, {120, 120}).GetObject();
+
+  auto& window = ui::AddRect(root, "Window").Stretch().Hidden();
+  console.window = window.GetObject();
+  window.Add<ui::Image>(kInk.WithAlpha(0.96f)).BlockTouches();
+  auto& title = ui::AddRect(window, "Title").AlongTop(128, 48, 48).Add<ui::Text>(OutlinedStyle(60));
+  title.SetKey("platform.console_title").Align(ui::Anchor::Left);
+  auto& close = AddRoundButton(window, "Close", "red", "close").OnClick(console, [&] { console.SetOpen(false); });
+  close.GetRect().At(ui::Anchor::TopRight, {-48, -48}, {128, 128});
+  auto& clear = AddRoundButton(window, "Clear", "orange", "restart").OnClick(console, &DebugConsole::Clear);
+  clear.GetRect().At(ui::Anchor::TopRight, {-200, -48}, {128, 128});
+
+  console.scroll = ui::AddRect(window, "Log").Stretch({48, 200, 48, 200}).Add<ui::ScrollView>();
+  console.lines = console.scroll->Content().Add<ui::Text>(
+      ui::TextStyle{.size = 28, .alignment = ui::Anchor::TopLeft, .minScale = 1});
+  console.commands = ui::AddRect(window, "Commands").AlongBottom(kCommandSize.y, 48, 48).GetObject();
+  return console;
+}
+
+void DebugConsole::AddCommand(const std::string& name, engine::Callback<> command) {
+  const float left = static_cast<float>(commands->Children().size()) * (kCommandSize.x + kCommandGap);
+  auto& rect = ui::AddRect(*commands, name).At(ui::Anchor::Left, {left, 0}, kCommandSize);
+  rect.Add<ui::Image>("ui/button_purple");
+  ui::AddRect(rect, "Label").Stretch({24, 30, 24, 12}).Add<ui::Text>(OutlinedStyle(40), name);
+  rect.Add<ui::Button>().OnClick(this, [this, command = std::move(command)] {
+    SetOpen(false);
+    command();
+  });
+}
+
+void DebugConsole::OnUpdate() {
+  if (window->IsActive() && shownUpTo != Log::LineCount()) Refresh();
+}
+
+void DebugConsole::SetOpen(bool open) {
+  window->SetActive(open);
+  opener->SetActive(!open);
+}
+
+void DebugConsole::Clear() {
+  clearedAt = Log::LineCount();
+  Refresh();
+}
+
+void DebugConsole::Refresh() {
+  shownUpTo = Log::LineCount();
+  const auto& recent = Log::Recent();
+  const std::size_t count = std::min<std::size_t>(recent.size(), shownUpTo - clearedAt);
+  std::string text;
+  for (std::size_t i = recent.size() - count; i < recent.size(); ++i) text += Marked(recent[i]);
+
+  const bool wasAtEnd = scroll->Offset() >= scroll->MaxOffset() - 1;
+  lines->SetText(text);
+  scroll->Content().SetHeight(lines->PreferredHeight());
+  if (wasAtEnd) scroll->SetOffset(scroll->MaxOffset());
+}
+
+}  // namespace platform

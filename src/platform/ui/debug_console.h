@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+
+namespace engine::ui {
+class ScrollView;
+class Text;
+}  // namespace engine::ui
+
+namespace platform {
+
+/// The log on screen, for testers: a small "OpenConsole" button at the left edge opens a window with the latest lines,
+/// "Clear" and "Close", and a row of whatever commands the game adds.
+class DebugConsole : public engine::Component {
+ public:
+  /// Makes `root` the console's canvas.
+  static DebugConsole& Build(engine::Object& root);
+
+  /// A button of that name which closes the window and runs `command`.
+  void AddCommand(const std::string& name, engine::Callback<> command);
+
+ private:
+  void OnUpdate() override;
+  void SetOpen(bool open);
+  void Clear();
+  void Refresh();
+
+  engine::Ref<engine::Object> opener;
+  engine::Ref<engine::Object> window;
+  engine::Ref<engine::Object> commands;
+  engine::Ref<engine::ui::ScrollView> scroll;
+  engine::Ref<engine::ui::Text> lines;
+  std::uint64_t clearedAt = 0;  // both count the log's lines
+  std::uint64_t shownUpTo = 0;
+};
+
+}  // namespace platform
