@@ -12,6 +12,7 @@ class Joystick : public PointerHandler {
   Ref<RectTransform> handle;
   float handleRange = 1.f;  // the handle's travel, in radii of the background
   float deadZone = 0.f;     // in radii
+  Event<> onKeysDown;  // the keys begin to deflect it
 
   /// Of length 1 at most.
   Vec2 Direction() const { return input; }
@@ -36,7 +37,7 @@ class Joystick : public PointerHandler {
   Vec2 input;
 
  private:
-  bool TakesDrag(const PointerEvent&) override { return true; }
+  bool TakesDrag(const PointerEvent& event) override { return event.pressed.Get() == &GetObject(); }
   void ShowHandle();
 
   bool heldByFinger = false;

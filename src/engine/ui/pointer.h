@@ -12,10 +12,11 @@ struct PointerEvent {
   Vec2 pressPosition;
   Vec2 delta;  // since the last event
   Vec2 screenPoint;
+  Ref<Object> pressed;  // the object that has the press
 };
 
 /// A component that hears of touches. Its whole rectangle takes them, picture or not, and swallows them even while the
-/// component is disabled. A press goes to all enabled handlers of the nearest object, from the one hit upward, that has
+/// component is disabled. A press goes to the enabled handlers of the nearest object, from the one hit upward, that has
 /// any. When a handler further up takes the drag, the press ends there and then, without a click.
 class PointerHandler : public Element {
  public:
@@ -24,7 +25,7 @@ class PointerHandler : public Element {
   /// After OnPointerUp, when the finger left the screen over this object.
   virtual void OnPointerClick(const PointerEvent&) {}
 
-  /// Asked as the finger moves, from the pressed object upward, until one agrees.
+  /// Asked as the finger lands and as it moves, from the pressed object upward, until one agrees.
   virtual bool TakesDrag(const PointerEvent&) { return false; }
   virtual void OnBeginDrag(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}

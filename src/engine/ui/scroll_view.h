@@ -15,7 +15,7 @@ class ScrollView : public PointerHandler {
  public:
   explicit ScrollView(Axis axis = kVertical) : axis(axis) {}
 
-  Event<> onBeginDrag;
+  Event<> onBeginDrag;  // also for a turn of the mouse wheel
   Event<> onScrolled;
 
   /// The child "Content", made with the mask on first use. It spans the view across the axis and hangs from its top,
@@ -53,7 +53,6 @@ class ScrollView : public PointerHandler {
     Callback<> onDone;
   };
 
-  void OnPointerDown(const PointerEvent&) override { velocity = 0.f; }
   bool TakesDrag(const PointerEvent& event) override;
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;

@@ -56,15 +56,14 @@ class ViewContainer : public Element {
   struct Part {
     Ref<Object> target;
     Transition transition;
-    // The share of the transition that is applied now, so that the rest pose can change meanwhile.
-    float appliedScale = 1.f;
+    bool atRest = true;
+    Vec3 restScale;  // noted each time it leaves its rest
     Vec2 appliedOffset;
   };
 
   void OnUpdate() override;
   void Enter(Visibility value);
   void Pose();
-  CanvasGroup& GroupOf(Object& object);
 
   std::vector<Part> parts;
   Visibility visibility = Visibility::Visible;
