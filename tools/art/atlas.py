@@ -44,7 +44,7 @@ class Atlas:
     def __init__(self, name):
         self.name = name
         self.resolution = self.unit = 1
-        self.sprites, self.rig_files = {}, {}
+        self.sprites, self.rig_files, self.png_files = {}, {}, {}
 
     def add(self, name, picture, pivot=(0.5, 0.5), anchor=None, border=None, trim=False, resolution=None, unit=None):
         """Adds a Picture as the sprite "<atlas>/<name>", and returns that name.
@@ -65,6 +65,11 @@ class Atlas:
         """Has `data` written as rigs/<name>.json."""
         self.rig_files[name] = data
 
+    def add_png_file(self, path, picture):
+        """Has a Picture written outside the atlas, as a file of its own at `path` from the assets folder."""
+        self.png_files[path] = Sprite(picture.svg(), picture.origin, (picture.width, picture.height), self.resolution,
+                                      self.unit, picture.origin, None, False)
+
     def load_folder(self, folder):
         """Runs each script (a leading underscore marks a helper module) and takes each plain SVG file as it is."""
         sys.path[:0] = [str(folder), str(folder.parent)]
@@ -81,7 +86,7 @@ class Atlas:
     def write(self, assets, cache):
         cache.mkdir(parents=True, exist_ok=True)
         with ThreadPoolExecutor(min(4, os.cpu_count() or 1)) as pool:
-            list(pool.map(lambda sprite: _rasterise(sprite, cache), self.sprites.values()))
+            list(pool.map(lambda sprite: _rasterise(sprite, cache), [*self.sprites.values(), *self.png_files.values()]))
         sizes = {name: (s.image.width + 2 * PADDING, s.image.height + 2 * PADDING) for name, s in self.sprites.items()}
         size, places = pack(sizes)
         sheet = Image.new("RGBA", size)
@@ -90,6 +95,10 @@ class Atlas:
             x, y = places[name]
             sheet.paste(_padded(sprite.image), (x, y))
             entries[name] = _entry(sprite, x + PADDING, y + PADDING)
+        for path, sprite in self.png_files.items():
+            file = (assets / path).resolve()
+            file.parent.mkdir(parents=True, exist_ok=True)
+            _padded(sprite.image).crop((PADDING, PADDING, *(side + PADDING for side in sprite.image.size))).save(file)
         for name, data in self.rig_files.items():
             _write_json(assets / "rigs" / f"{name}.json", data)
         _write_json(assets / "atlases" / f"{self.name}.json", {"sprites": entries})

@@ -97,4 +97,14 @@ def crown():
             + solid(box(20, 90, 88, 16, 7), ORANGE, 4, 3) + solid(oval(64, 72, 8, 10), RED, 2.5, 3))
 
 
+def gift():
+    loop = Form("M64 38 C50 4 22 8 28 28 C32 40 50 40 64 38 Z")
+    bow = solid(loop, GOLD, 4, 4) + flat("M58 35 C48 22 38 20 39 27 C41 33 50 35 58 35 Z", dark(GOLD, 0.3))
+    band = flat(box(53, 30, 22, 92), GOLD)
+    spots = flat([oval(x, y, 4) for x, y in ((34, 80), (43, 101), (92, 78), (86, 100))], WHITE, 0.55)
+    return (solid(box(21, 54, 86, 64, 10), "#f0477d", 4.5, 6, band + spots + flat(box(0, 54, 128, 16), "#7a1040", 0.3))
+            + bow + place(bow, 128, flip=True) + solid(box(13, 38, 102, 25, 8), "#ff5f93", 4, 4, band)
+            + solid(oval(64, 35, 10, 8), GOLD, 3, 2))
+
+
 METALS = {"bronze": "#dd8a4a", "silver": "#c3d2e4", "gold": GOLD, "platinum": "#7fe6e0", "champion": "#c07bff"}

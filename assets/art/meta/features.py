@@ -36,16 +36,6 @@ def backpack():
             + shine("M33 44 Q36 33 48 30"))
 
 
-def gift():
-    loop = Form("M64 38 C50 4 22 8 28 28 C32 40 50 40 64 38 Z")
-    bow = solid(loop, GOLD, 4, 4) + flat("M58 35 C48 22 38 20 39 27 C41 33 50 35 58 35 Z", dark(GOLD, 0.3))
-    band = flat(box(53, 30, 22, 92), GOLD)
-    spots = flat([oval(x, y, 4) for x, y in ((34, 80), (43, 101), (92, 78), (86, 100))], WHITE, 0.55)
-    return (solid(box(21, 54, 86, 64, 10), "#f0477d", 4.5, 6, band + spots + flat(box(0, 54, 128, 16), "#7a1040", 0.3))
-            + bow + place(bow, 128, flip=True) + solid(box(13, 38, 102, 25, 8), "#ff5f93", 4, 4, band)
-            + solid(oval(64, 35, 10, 8), GOLD, 3, 2))
-
-
 def settings():
     teeth = [polar(64, 64, r, a + d) for a in range(0, 360, 45) for r, d in ((39, -15), (52, -8), (52, 8), (39, 15))]
     return (solid(Form(polygon(teeth).d + oval(64, 64, 21).d, 8), "#a9c4e2", 4.5, 6, ink="#2c4f7c")

@@ -1,0 +1,68 @@
+#include "foundation/scenery/scenery.h"
+
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "foundation/scenery/world_map_road.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+using engine::DrawList;
+using engine::Object;
+using engine::Rect;
+using engine::Vec2;
+
+/// How many screens the batch's triangles cover. Each is half of a quad that is close to upright.
+float ScreensFilled(const DrawList::Batch& batch) {
+  const Rect screen{{0.f, 0.f}, engine::Screen::Size()};
+  float pixels = 0;
+  for (std::size_t i = 0; i < batch.indices.size(); i += 3) {
+    const auto corner = [&](std::size_t k) {
+      return screen.Clamp(batch.vertices[static_cast<std::size_t>(batch.indices[i + k])].position);
+    };
+    pixels += std::abs(engine::Cross(corner(1) - corner(0), corner(2) - corner(0))) / 2;
+  }
+  return pixels / (screen.Width() * screen.Height());
+}
+
+class SceneryTest : public EngineTest {};
+
+TEST_F(SceneryTest, EveryChapterFillsTheViewCheaplyWhereverTheCameraLooks) {
+  constexpr float kMostScreens = 2.8f;
+  for (const std::string_view chapter : kChapterLooks) {
+    for (const auto waterLine : {std::optional<float>(), std::optional(9.f)}) {
+      Restart();
+      Object& camera = Object::Create("Camera");
+      camera.Add<engine::Camera>().orthographicSize = 10.5f;
+      BuildScenery(Object::Create("Scenery"), chapter, {{{-16.f, -15.f}, {16.f, 15.f}}, waterLine});
+      RunSeconds(1);
+
+      engine::Renderer renderer;
+      for (const Vec2& place : {Vec2(0, -4.5f), Vec2(10, 4.5f), Vec2(-200, -9), Vec2(70, 20)}) {
+        SCOPED_TRACE(testing::Message() << chapter << " at " << place.x << ", " << place.y);
+        camera.SetPosition(place);
+        const auto batches = renderer.Gather().Batches();
+        EXPECT_LE(batches.size(), 2u);
+        float screens = 0;
+        for (const DrawList::Batch& batch : batches) screens += ScreensFilled(batch);
+        EXPECT_GE(screens, 0.999f);
+        EXPECT_LE(screens, kMostScreens);
+      }
+    }
+  }
+}
+
+TEST_F(SceneryTest, TheWorldMapHasRoomForTenDotsInEachChapter) {
+  constexpr float kDotSize = 72;
+  for (const std::string_view chapter : kChapterLooks) {
+    const auto dots = WorldMapRoad(chapter, 10);
+    ASSERT_EQ(dots.size(), 10u);
+    for (std::size_t i = 1; i < dots.size(); ++i) EXPECT_GE(engine::Distance(dots[i - 1], dots[i]), kDotSize);
+  }
+  EXPECT_ANY_THROW(WorldMapRoad("desert", 3));
+}
+
+}  // namespace
+}  // namespace game
