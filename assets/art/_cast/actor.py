@@ -1,7 +1,7 @@
 """An actor: pictures hung on bones, which become a rig for the game or one still picture for the interface."""
 from dataclasses import dataclass
 
-from drawing import Picture, rect
+from drawing import Picture, Shape
 
 PART_MARGIN = 7  # drawing units round a part's outline, for its strokes
 
@@ -17,6 +17,7 @@ class Bone:
 class Part:
     bone: str
     picture: Picture
+    extent: Shape
     bend: tuple
 
 
@@ -35,13 +36,13 @@ class Actor:
         """A hidden bone's parts, and its children's, show only while a clip raises its alpha."""
         self.bones[name] = Bone(parent, tuple(at[:2]), hidden)
 
-    def part(self, name, bone, extent, bend=None, margin=PART_MARGIN):
+    def part(self, name, bone, extent, bend=None):
         """Returns the empty picture of a new part that covers the shape `extent`.
 
         With `bend` (other bone, from, to), the part follows its own bone up to the point `from` and the other from `to`.
         """
-        picture = Picture.around(extent, margin)
-        self.parts[name] = Part(bone, picture, bend)
+        picture = Picture.around(extent, PART_MARGIN)
+        self.parts[name] = Part(bone, picture, extent, bend)
         return picture
 
     def shape(self, name, at, size=(0, 0)):
@@ -70,9 +71,8 @@ class Actor:
                                        "bones": bones, "parts": parts, "shapes": shapes})
 
     def extent(self, shown=None):
-        """The boxes of the visible parts."""
-        return sum(rect(p.origin[0] + PART_MARGIN, p.origin[1] + PART_MARGIN, p.width - 2 * PART_MARGIN,
-                        p.height - 2 * PART_MARGIN) for p in (part.picture for part in self._visible(shown)))
+        """The outlines of the visible parts."""
+        return sum(part.extent for part in self._visible(shown))
 
     def still(self, angles=None, shown=None):
         """One picture of the actor, with some bones turned ({bone: degrees}) or shown or hidden ({bone: bool})."""

@@ -134,7 +134,8 @@ class Fish:
     def _add_head_and_body(self, actor, bend):
         skin, hinge, lips, throat = self._skin(), self.hinge, self.lip.at(0), self._throat_point()
         cut, gape, depth = bearing(hinge, throat), bearing(hinge, lips), math.dist(hinge, lips)
-        head = circle(*hinge, max(depth, math.dist(hinge, throat)) * 1.2)
+        reach = max(depth, math.dist(hinge, throat)) * 1.25
+        head = polygon([point for point in self.outline.points() if math.dist(point, hinge) < reach * 1.3] + [hinge])
         inside = self.outline.scaled(0.97, about=hinge)
 
         gullet = actor.part("throat", "body", head)

@@ -1,0 +1,10 @@
+"""The boosters' icons for buttons, the shop and the inventory."""
+from _cast.boosters import BOOSTERS
+
+SIZE = 192
+
+
+def build(atlas):
+    for draw, _ in BOOSTERS:
+        emblem = draw()
+        atlas.add(draw.__name__, emblem, unit=SIZE / emblem.width, resolution=SIZE / emblem.width)
