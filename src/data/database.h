@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "@MONO@"
 #include "data/config/ads_config.h"
 #include "data/config/boosters/booster_product_config.h"
 #include "data/config/boosters/skill_config.h"
@@ -22,6 +21,7 @@
 #include "data/remote/analytics_config.h"
 #include "data/remote/analytics_event_define.h"
 #include "data/remote/level_remote_config.h"
+#include "foundation/singleton_mono.h"
 
 namespace platform {
 struct AdInfo;

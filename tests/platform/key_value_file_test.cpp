@@ -40,7 +40,8 @@ class FailingFileSystem : public FileSystem {
  private:
   void Step() {
     const int number = operations++;
-    if (failAt >= 0 && number >= failAt && number < failAt + failures) throw std::system_error(EIO, std::generic_category());
+    if (failAt >= 0 && number >= failAt && number < failAt + failures)
+      throw std::system_error(EIO, std::generic_category());
   }
 };
 
@@ -145,7 +146,9 @@ TEST_F(KeyValueFileTest, SurvivesBeingKilledWhileWriting) {
     KeyValueFile file(path, kPassword);
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
-    for (int count = reached + 1; writer == 0; ++count) file.Save("key", std::to_string(count) + filler);
+    if (writer == 0) {
+      for (int count = reached + 1;; ++count) file.Save("key", std::to_string(count) + filler);
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(2000 + 700 * round));
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
@@ -160,7 +163,9 @@ TEST_F(KeyValueFileTest, SurvivesBeingKilledWhileWriting) {
 
 TEST(DecryptingStreamTest, DecryptsInPiecesAndRefusesBrokenInput) {
   // printf 'a picture of the sea floor' | openssl enc -aes-128-cbc -K 0101...01 -iv 0202...02
-  const std::vector<std::uint8_t> blob{0x3e, 0x31, 0x5b, 0x7f, 0x30, 0x27, 0xda, 0xee, 0x41, 0xd2, 0x3c, 0xa5, 0x3a, 0xcd, 0xcf, 0xc3, 0x00, 0x58, 0x04, 0xa1, 0x59, 0x26, 0x1e, 0x98, 0x81, 0x22, 0xd4, 0x2e, 0xf1, 0x59, 0xc7, 0x5d};
+  const std::vector<std::uint8_t> blob{0x3e, 0x31, 0x5b, 0x7f, 0x30, 0x27, 0xda, 0xee, 0x41, 0xd2, 0x3c,
+                                       0xa5, 0x3a, 0xcd, 0xcf, 0xc3, 0x00, 0x58, 0x04, 0xa1, 0x59, 0x26,
+                                       0x1e, 0x98, 0x81, 0x22, 0xd4, 0x2e, 0xf1, 0x59, 0xc7, 0x5d};
   const std::vector<std::uint8_t> key(16, 1), iv(16, 2);
   const auto decrypt = [&](std::size_t length) {
     DecryptingStream stream(key, iv);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "@ASSET@"
 #include "data/config/currency_define.h"
+#include "foundation/singleton_scriptable_object.h"
 #include "population/boosters/booster_define.h"
 #include "startup/ads/ad_defines.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "@ASSET@"
+#include "foundation/singleton_scriptable_object.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "@ASSET@"
+#include "foundation/singleton_scriptable_object.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "@MONO@"
 #include "data/save/save_data.h"
 #include "engine/core/static.h"
+#include "foundation/singleton_mono.h"
 
 namespace game {
 

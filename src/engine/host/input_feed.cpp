@@ -12,7 +12,7 @@ namespace {
 constexpr int kMousePointer = 0;
 
 // By place on the keyboard, so that WASD is the same four keys in every layout.
-constexpr std::array<std::pair<SDL_Scancode, Key>, 13> kKeys{{
+constexpr std::array<std::pair<SDL_Scancode, Key>, 14> kKeys{{
     {SDL_SCANCODE_LEFT, Key::Left},
     {SDL_SCANCODE_RIGHT, Key::Right},
     {SDL_SCANCODE_UP, Key::Up},
@@ -21,6 +21,7 @@ constexpr std::array<std::pair<SDL_Scancode, Key>, 13> kKeys{{
     {SDL_SCANCODE_A, Key::A},
     {SDL_SCANCODE_S, Key::S},
     {SDL_SCANCODE_D, Key::D},
+    {SDL_SCANCODE_Q, Key::Q},
     {SDL_SCANCODE_SPACE, Key::Space},
     {SDL_SCANCODE_RETURN, Key::Enter},
     {SDL_SCANCODE_KP_ENTER, Key::Enter},

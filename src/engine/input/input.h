@@ -8,7 +8,7 @@
 
 namespace engine {
 
-enum class Key { Left, Right, Up, Down, W, A, S, D, Space, Enter, Escape, Backspace };
+enum class Key { Left, Right, Up, Down, W, A, S, D, Q, Space, Enter, Escape, Backspace };
 
 /// One thing that a finger or the mouse did, at a screen point (pixels from the bottom left).
 struct Touch {

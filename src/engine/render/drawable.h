@@ -62,6 +62,8 @@ class Drawable : public RenderNode {
  protected:
   Drawable() : RenderNode(false) {}
 
+  bool appliesOwnColor = false;  // only the alpha of its colour tints it: a label keeps its outline and colour tags
+
  private:
   friend class Renderer;
 

@@ -70,7 +70,8 @@ void Renderer::DrawGroup(int group) {
       continue;
     }
     list.state = states[entry.state];
-    list.state.tint = list.state.tint * drawable->color;
+    list.state.tint =
+        list.state.tint * (drawable->appliesOwnColor ? Color().WithAlpha(drawable->color.a) : drawable->color);
     list.state.grey |= drawable->grey;
     if (list.state.tint.a <= 0.f) continue;
     list.matrix = drawable->GetObject().WorldMatrix();

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/core/static.h"
+#include "engine/render/draw_list.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/space.h"
 

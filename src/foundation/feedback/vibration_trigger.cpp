@@ -21,7 +21,7 @@ VibrationTrigger& VibrationTrigger::OnShow(Object& object, platform::HapticPrese
 void VibrationTrigger::PlayVibration() {
   if (!UserSaveData::Ins()->isVirateOn) return;
   platform::Services::Get().device.Vibrate(hapticType);
-  Log::Error("Virate On With: {}", platform::HapticPresetName(hapticType));
+  Log::Error("Virate On With: {}", engine::EnumName(hapticType));
 }
 
 }  // namespace game

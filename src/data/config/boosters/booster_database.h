@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "@MONO@"
 #include "data/config/record_fields.h"
+#include "foundation/singleton_mono.h"
 #include "population/boosters/booster_define.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "@ASSET@"
 #include "data/config/record_fields.h"
+#include "foundation/singleton_scriptable_object.h"
 #include "population/boosters/booster_define.h"
 
 namespace game {

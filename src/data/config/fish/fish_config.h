@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "@ASSETREF@"
-#include "@LOCALIZE@"
 #include "data/config/record_fields.h"
+#include "engine/assets/asset_reference.h"
+#include "foundation/localize_object.h"
 
 namespace game {
 

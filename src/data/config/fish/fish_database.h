@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "@MONO@"
 #include "data/config/fish/fish_config.h"
+#include "foundation/singleton_mono.h"
 
 namespace game {
 

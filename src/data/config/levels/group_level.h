@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "@ASSET@"
 #include "data/config/fish/fish_config.h"
+#include "foundation/singleton_scriptable_object.h"
 
 namespace game {
 

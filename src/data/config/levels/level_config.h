@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "@ASSET@"
 #include "data/config/levels/level_config_data.h"
+#include "foundation/singleton_scriptable_object.h"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "@ASSET@"
-#include "@ASSETREF@"
 #include "data/config/record_fields.h"
+#include "engine/assets/asset_reference.h"
+#include "foundation/singleton_scriptable_object.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "@ASSET@"
 #include "data/config/currency_define.h"
 #include "data/config/fish/fish_config.h"
+#include "foundation/singleton_scriptable_object.h"
 
 namespace game {
 

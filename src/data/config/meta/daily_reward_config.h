@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "@ASSET@"
 #include "data/config/meta/reward_data.h"
+#include "foundation/singleton_scriptable_object.h"
 
 namespace game {
 

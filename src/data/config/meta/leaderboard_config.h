@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "@ASSET@"
-#include "@LOCALIZE@"
+#include "foundation/localize_object.h"
+#include "foundation/singleton_scriptable_object.h"
 
 namespace game {
 

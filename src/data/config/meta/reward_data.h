@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "@LOCALIZE@"
+#include "foundation/localize_object.h"
 #include "population/boosters/booster_define.h"
 
 namespace game {
