@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "data/config/ad_define.h"
 #include "data/config/currency_define.h"
 #include "foundation/singleton_scriptable_object.h"
 #include "population/boosters/booster_define.h"
-#include "startup/ads/ad_defines.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@ struct FishConfig {
   std::string avatarSpr;  // sprite name
   std::string nameFish;   // the key in every lookup, in levels and in saves
   std::string nameAnalytic;
-  AssetReference modelAR;
+  engine::AssetReference modelAR;
   engine::Template ModelLoaded;
   engine::Template flockModel;       // empty for a fish that does not school
   engine::Template notifyShowModel;  // the level road's badge for a new playable fish, revealed

@@ -15,7 +15,7 @@ namespace game {
 
 struct MapConfigData {
   std::string nameMap;
-  AssetReference mapConfigAR;
+  engine::AssetReference mapConfigAR;
 
   void Fields(auto& field) {
     field("nameMap", nameMap);
@@ -33,8 +33,8 @@ struct MapConfig : SingletonScriptableObject<MapConfig> {
 
 struct LobbyConfigData {
   std::string lobbyName;
-  AssetReference lobbyBGAR;
-  AssetReference lobbyMapNodeAR;  // the chapter's marker on the level road
+  engine::AssetReference lobbyBGAR;
+  engine::AssetReference lobbyMapNodeAR;  // the chapter's marker on the level road
 
   void Fields(auto& field) {
     field("lobbyName", lobbyName);
