@@ -18,6 +18,10 @@ foreach(file IN LISTS data_files)
   tidegulp_copy_asset("${ASSETS_IN}/${file}" "${file}")
 endforeach()
 
+find_file(TIDEGULP_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts /usr/local/share/fonts
+          PATH_SUFFIXES truetype/quicksand quicksand TTF REQUIRED)
+tidegulp_copy_asset("${TIDEGULP_FONT}" fonts/main.ttf)
+
 # Each folder of assets/art is an atlas, except those that start with "_", which hold shared drawing code.
 file(GLOB_RECURSE art_tools CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tools/art/*.py" "${ASSETS_IN}/art/_*/*.py")
 file(GLOB atlases CONFIGURE_DEPENDS RELATIVE "${ASSETS_IN}/art" "${ASSETS_IN}/art/[a-z]*")

@@ -7,9 +7,12 @@
 #include "engine/core/scene.h"
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
 
 namespace engine {
 namespace {
@@ -38,6 +41,8 @@ App::~App() {
 
 void App::Frame(float realSeconds, const std::function<void()>& draw) {
   AdvanceClocks(realSeconds);
+  Input::BeginFrame();
+  ui::Pointers::Dispatch();
   MainQueue::Run();
   world->RunStarts();
   RunPhysics();
@@ -46,6 +51,7 @@ void App::Frame(float realSeconds, const std::function<void()>& draw) {
   Tween::AdvanceAll();
   world->RunStarts();
   world->RunLateUpdates();
+  ui::Canvas::UpdateAll();
   CameraRig::Update();
   if (draw) draw();
   Routines::Resume(true);

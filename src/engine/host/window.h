@@ -19,7 +19,7 @@ struct WindowOptions {
 };
 
 /// The game's real window and the loop that runs the application in it. The mouse is a finger, and losing focus is
-/// going to the background. Make it before the App, so that the first scene is built for the right screen size.
+/// going to the background.
 class Window {
  public:
   /// Throws an error that the player can read when there is no display.
