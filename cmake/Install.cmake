@@ -1,0 +1,5 @@
+install(TARGETS tidegulp)
+install(DIRECTORY "${ASSETS_OUT}/" DESTINATION "${CMAKE_INSTALL_DATADIR}/tidegulp")
+install(FILES packaging/tidegulp.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${ASSETS_OUT}/icons/app.png" DESTINATION "${CMAKE_INSTALL_DATADIR}/pixmaps" RENAME tidegulp.png)
+install(FILES packaging/font-licence.txt DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/tidegulp")
