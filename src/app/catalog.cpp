@@ -1,9 +1,10 @@
 #include "app/catalog.h"
 
 #include "engine/core/template.h"
+#include "population/templates/register.h"
 
 namespace game {
 
-void FillCatalog([[maybe_unused]] engine::Catalog& catalog) {}
+void FillCatalog(engine::Catalog& catalog) { RegisterPopulation(catalog); }
 
 }  // namespace game
