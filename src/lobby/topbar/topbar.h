@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "lobby/interface_fwd.h"
+
+namespace game {
+
+class CollectGoldAnim;
+class LobbyProgressLevel;
+class SoundTrigger;
+class UICurrency;
+class UseGoldAnim;
+
+/// The gold counter, the level strip and the coins that fly to a counter. The first scene makes the one bar, switched
+/// off, and it lasts for the run; every screen reaches it through the statics, which do nothing when there is none.
+/// Positions are in interface space.
+class Topbar : public Component {
+ public:
+  /// A flight of gold, or of starfish, has ended.
+  static inline Static<Event<>> onAnimGoldDone;
+  static inline Static<Event<>> onAnimStarfishDone;
+
+  static Ref<Topbar> Ins();
+  static bool Enable();
+  static void SetEnable(bool value);
+
+  static void SetSortingLayer(std::string_view layer);
+  static void SetSortingOrder(int order);
+  /// What a dialog that covers the bar does when it opens, and when it closes.
+  static void SendBehind();
+  static void BringToFront();
+
+  static void SetGoldAnimStartPosition(Vec2 position);
+  static void SetGoldAnimStartCanvasPosition(Vec2 anchoredPosition);
+  static void SetStarfishAnimStartPosition(Vec2 position);
+  /// Also plays the effect and the sound of spending there.
+  static void SetSpendGoldStartPosition(Vec2 position);
+  static void SetShopButtonEnable(bool value);
+  static void SetWorldMapButtonEnable(bool value);
+  static int CurrentCurrency();
+
+  Ref<UICurrency> uICurrency;
+  Template goldAnim, starfishAnim;                          // each has a CollectGoldAnim
+  Ref<ui::RectTransform> goldAnimStart, starfishAnimStart;  // where their next copies start
+  Ref<Object> targetAnim, targetStarfishAnim;
+  Ref<ui::Text> updateTxt, updateStarfishTxt;
+  Ref<ui::Canvas> canvas;
+  Ref<ui::Button> openShopBtn, worldMapBtn;
+  Ref<UseGoldAnim> useGoldAnim;
+  Ref<Object> spendGoldVfx;
+  Ref<SoundTrigger> spendGoldSound;
+  Ref<LobbyProgressLevel> progressLevel;
+  Ref<ui::Text> chapterTxt;
+
+  /// A gain flies to its counter, which counts up from `startVal`; anything else is shown as a falling number.
+  void PlayGoldAnim(int startVal, int valInc);
+  void PlayStarfishAnim(int startVal, int valInc);
+  void SetStarfishTarget(Ref<Object> target) { targetStarfishAnim = target; }
+  void SetUpdateStarfishTxt(Ref<ui::Text> text) { updateStarfishTxt = text; }
+  void StopStarfishAnim();
+  void AnimGoldDone() { onAnimGoldDone(); }
+  void AnimStarfishDone() { onAnimStarfishDone(); }
+
+  void ShowShop();
+  void WorldMapBtnHandle();
+
+  /// Builds the strip the first time, and only then calls back.
+  void ShowAndSetUpProgressLevel(Callback<> onUpdateDone = {});
+  /// Moves the strip on to the current level, unless it is there.
+  void ShowAndUpdateProgressLevel(bool ignoreUpdateChapter);
+  void HideProgressLevel() { ShowProgressLevel(false); }
+  /// Whether the current level's fish is still to be presented. From now on it counts as presented.
+  bool IsShowNewCharacter(std::string& newNameCharacter);
+  void UpdateChapterLocalize();
+
+ private:
+  void OnCreate() override;
+
+  Routine SetUpProgressLevel(Callback<> onUpdateDone);
+  void ShowProgressLevel(bool isShown);
+  CollectGoldAnim& TakeFlight(const Template& flight, const Object& start);
+
+  static inline Static<Ref<Topbar>> intance;
+
+  bool isFirstShowProgressLevel = true;  // the strip is not built yet
+  int curLevelProgressLevel = 0;         // the level that it shows
+  Ref<CollectGoldAnim> currentStarfishCollectGoldAnim;
+};
+
+}  // namespace game
