@@ -7,6 +7,7 @@ from .small_fish import guardian
 from .creatures import lure
 
 LINE = 2.8
+FITTED_SIZE = 91  # leaves room for the outline
 
 
 def _emblem():
@@ -89,10 +90,12 @@ def lightbean():
     return p
 
 
-def _fitted(picture, width, degrees=0):
+def _fitted(actor, degrees=0, angles=None):
+    """The actor, turned and as large as an emblem can be."""
+    left, top, right, bottom = actor.extent().rotated(degrees).bounds()
+    scale = FITTED_SIZE / max(right - left, bottom - top)
     p = _emblem()
-    with p.group(degrees=degrees, scale=width / max(picture.width, picture.height)):
-        p.place(picture, (-picture.origin[0] - picture.width / 2, -picture.origin[1] - picture.height / 2))
+    p.place(actor.still(angles), (-(left + right) / 2 * scale, -(top + bottom) / 2 * scale), degrees, scale)
     return p
 
 
@@ -106,15 +109,15 @@ def first_fury():
     f.pectoral = Fin([(0, 8), (-16, 6), (-32, 20, 0.3), (-14, 30), (0, 24)], **fin)
     f.marks.glow(40, 56, 70, 48, "#ff3828")
     f.upper_teeth, f.fangs = (4, 17), (4, 18)
-    return _fitted(f.actor().still({"jaw": 26}), 106, -8)
+    return _fitted(f.actor(), -8, {"jaw": 26})
 
 
 def shield_fish():
-    return _fitted(guardian().still(), 104)
+    return _fitted(guardian(), -10)
 
 
 def loony_lure():
-    return _fitted(lure().still(), 122, -38)
+    return _fitted(lure(), -38)
 
 
 def extra_life():
@@ -141,7 +144,7 @@ def frenzy_bonus():
 
 def stun():
     p = _emblem()
-    p.solid(star(26, -28, 21, 10, 8, 1), "#ffe83a", LINE * 0.7, radial("#ffffff", "#ffd81f"), shadow=0, shine=0)
+    p.solid(star(25, -27, 20, 10, 8, 1), "#ffe83a", LINE * 0.7, radial("#ffffff", "#ffd81f"), shadow=0, shine=0)
     p.stroke(curve((8, -16), (14, -27), (25, -28)), "#6a4422", 4.5)
     with p.group((-7, 11), 32):
         p.solid(rect(-9, -38, 18, 14, 3), "#b8c4e0", LINE, shine=0)
@@ -165,17 +168,24 @@ def time_bonus():
     return p
 
 
-def in_bubble(emblem, tint):
-    """The pickup that rises through the water."""
-    p = Picture.centred(124, 124)
+def _in_bubble(emblem, tint):
+    p = Picture.centred(132, 132)
     bubble = circle(0, 0, 54)
-    p.glow(0, 0, 62, 62, tint, 0.6)
-    p.fill(bubble, radial((0, WHITE, 0.4), (0.72, tint, 0.28), (0.94, lighten(tint, 0.5), 0.75), (1, WHITE, 0.95)))
+    p.glow(0, 0, 66, 66, WHITE, 0.9)
+    # Nearly opaque: a thin warm tint over blue water turns to mud.
+    p.fill(bubble, radial((0, WHITE, 0.98), (0.5, lighten(tint, 0.55), 0.96), (0.86, tint, 0.94), (1, lighten(tint, 0.4), 1),
+                          at=(0.5, 0.46), reach=0.54))
+    p.rim(bubble, -2, -5, WHITE, 0.45)
     p.place(emblem, scale=0.86)
-    p.stroke(bubble, WHITE, 2, 0.9)
-    p.fill(ribbon([polar(0, 0, 46, a) for a in (200, 222, 246)], [1, 6.5, 2]), WHITE, 0.9)
-    p.stroke(arc(0, 0, 47, 20, 62), WHITE, 2.5, 0.55)
+    p.stroke(circle(0, 0, 55.6), darken(tint, 0.35), 2.2, 0.8)
+    p.stroke(circle(0, 0, 53.4), WHITE, 2.6)
+    p.fill(ribbon([polar(0, 0, 45, a) for a in (200, 222, 246)], [1, 7, 2]), WHITE, 0.95)
     return p
+
+
+def pickup(draw, tint):
+    """The emblem as it rises through the water."""
+    return _in_bubble(draw(), tint) if tint else draw()
 
 
 def missile():
@@ -191,6 +201,6 @@ def missile():
 
 
 # Each emblem with the tint of its bubble. The mermaid throws her starfish bare.
-BOOSTERS = ((starfish, "#ffe08a"), (speed_boost, "#6ae0ff"), (shrink, "#d8a0ff"), (lightbulb, "#fff08a"), (lightbean, "#b8ff8a"),
-            (first_fury, "#ff9a8a"), (shield_fish, "#9ad0ff"), (extra_life, "#ffb0d0"), (frenzy_bonus, "#ffc070"),
-            (stun, "#fff0b0"), (time_bonus, "#8affd8"), (loony_lure, "#b0f0ff"), (starfish_mermaid, None))
+BOOSTERS = ((starfish, "#ffd84a"), (speed_boost, "#38c8ff"), (shrink, "#e0a0ff"), (lightbulb, "#7f9cff"), (lightbean, "#4fe0b0"),
+            (first_fury, "#ff8a7a"), (shield_fish, "#ffd070"), (extra_life, "#ffa0c8"), (frenzy_bonus, "#ffb84a"),
+            (stun, "#f8f060"), (time_bonus, "#a0f070"), (loony_lure, "#60e0f0"), (starfish_mermaid, None))

@@ -4,7 +4,7 @@ import math
 from drawing import *
 
 from .actor import Actor
-from .features import Eye, Fin, light_and_shade, scales, sparkle, spots
+from .features import Eye, Fin, between, light_and_shade, scales, sparkle, spots
 
 LINE = 2.4
 
@@ -136,16 +136,24 @@ def oyster():
     p.solid(bowl, darken(shell, 0.08), LINE, outline=ink, shine=0,
             markings=lambda: (ribs(p, (0, 14), lip()[1::2], ink, 0.35), p.stroke(curve(*lip(2)), "#f0e0ff", 7)))
 
-    lid = smooth([*lip(-1), (86, -72), (48, -95), (0, -102), (-48, -95), (-86, -72)])
-    p = actor.part("shut", "shut", lid)
+    # Shut, it stays ajar just enough to glare out: it bites.
+    raised_lip = [(x, y - 27 * abs(math.sin(i / 14 * math.pi))**0.8, soft) for i, (x, y, soft) in enumerate(lip(-1))]
+    lid = smooth([*raised_lip, (88, -78), (50, -106), (0, -114), (-50, -106), (-88, -78)])
+    p = actor.part("shut", "shut", lid + rect(-90, -50, 180, 24))
+    gap = smooth([*lip(-3), (80, -70), (0, -84), (-80, -70)])
+    p.fill(gap, vertical("#1c0c38", "#4a1c58"))
+    with p.clip(gap):
+        for side in (-1, 1):
+            with p.group(scale=(-side, 1)):
+                Eye(-21, -47, 11.5, "#ff7a2a", "fierce", "#fff8c8").draw(p, "#2c1448", "#1c0c38", 1.4)
 
     def lid_markings():
-        ribs(p, (0, -112), lip()[2:-1:2], ink, 0.35)
-        ribs(p, (0, -112), lip()[1::2], WHITE, 0.28)
-        p.stroke(curve(*lip(-3)), "#f0e0ff", 7)
+        ribs(p, (0, -124), lip(-14)[2:-1:2], ink, 0.35)
+        ribs(p, (0, -124), lip(-14)[1::2], WHITE, 0.28)
+        p.stroke(curve(*raised_lip), "#f0e0ff", 11)
 
     p.solid(lid, shell, LINE, vertical("#d0b4f8", shell, "#8a68d0"), ink, 0, 0.5, lid_markings)
-    for x, y, r in ((58, -76, 6), (69, -67, 4)):
+    for x, y, r in ((52, -90, 6), (65, -82, 4)):
         p.solid(circle(x, y, r), "#e8f0e0", 1.4, shine=0)
         p.fill(circle(x, y - 0.5, r * 0.4), "#5a6a70")
     actor.shape("body", (0, -50), (190, 100))
@@ -186,16 +194,29 @@ def lure():
     return actor
 
 
+def _curl(x, y, radius, start):
+    """A line that winds clockwise and inwards from the bearing `start`."""
+    return [polar(x, y, radius * (1 - 0.085 * i), start + i * 42) for i in range(10)]
+
+
 def ink_cloud():
     actor = Actor("ink_cloud", "ink_cloud")
-    for name, colors, reach, count in (("outer", ("#4a3480", "#241848"), 88, 9), ("inner", ("#35246a", "#140c30"), 48, 6)):
-        actor.bone(name, "root", (0, 0))
-        p = actor.part(name, name, circle(0, 0, reach + 50))
-        puffs = [(*polar(0, 0, reach * (0.9 + 0.1 * (i % 2)), i * 360 / count), 34 + 5 * (i * 2 % 3)) for i in range(count)]
-        with p.blur(2.5):
-            p.fill(circle(0, 0, reach) + sum(circle(*puff) for puff in puffs), radial(*colors[::-1]), 0.9)
-        for x, y, r in puffs:
-            p.stroke(arc(x, y, r * 0.62, 190, 300), "#8f70d8", 4, 0.35)
+    actor.bone("outer", "root", (0, 0))
+    p = actor.part("outer", "outer", circle(0, 0, 140))
+    p.glow(0, 0, 146, 140, "#2a1858", 0.8)
+    wisp = ribbon([(20, 10), (58, -12), *_curl(102, 0, 27, -118)[:9]], [60, 30, 17, 10, 2])
+    for i, size in enumerate((1, 0.84, 0.97, 0.8, 1.02, 0.88, 0.93)):
+        with p.group(degrees=i * 360 / 7, scale=size):
+            p.fill(wisp, linear((50, 0), (130, 0), "#1c1040", "#4f30a0"), 0.94)
+            p.fill(circle(*polar(0, 0, 126, 22), 4 + i % 3 * 1.5), "#35206c", 0.85)
+
+    actor.bone("inner", "root", (0, 0))
+    p = actor.part("inner", "inner", circle(0, 0, 92))
+    billows = ((-36, -30, 42), (24, -42, 36), (52, 4, 34), (18, 40, 42), (-44, 28, 34), (0, 0, 46))
+    with p.blur(4):
+        p.fill(sum(circle(*billow) for billow in billows), radial("#0e0828", "#241552"))
+    for (x, y, r), start in zip(billows[:5], (150, 230, 310, 20, 90)):
+        p.fill(ribbon(_curl(x, y, r * 0.72, start), [0.5, 6, 4, 0.5]), "#7f5fd0", 0.5)
     actor.shape("body", (0, 0), (230, 230))
     return actor
 
@@ -220,7 +241,7 @@ def mermaid():
 
     p.solid(mane, hair, LINE, linear((110, -110), (-60, -70), hair, "#5238a8", "#2fa8c8"), "#1c1448", shine=0, markings=strands)
 
-    far_arm = ribbon([(72, -26), (48, -20), (26, -12), (6, -12)], [15, 12, 9, 11]) + ellipse(1, -12, 10, 6, 8)
+    far_arm = ribbon([(72, -26), (52, -25), (32, -17), (14, -9)], [15, 12, 10, 7.5]) + ellipse(7, -7, 9.5, 5, -12) + ellipse(11, -2, 5.5, 2.4, -50)
     _limb(actor.part("far_arm", "far_arm", far_arm), far_arm, darken(skin, 0.1), skin_ink)
 
     fluke = Fin([(-104, 12), (-124, -14), (-152, -34), (-182, -36, 0.1), (-166, -8), (-144, 16, 0.2), (-164, 40), (-176, 70, 0.1),
@@ -244,10 +265,12 @@ def mermaid():
         p.solid(circle(*curve((39, 1), (47, 19), (69, 27)).at(share / 6), 4.2), "#fff4f8", 1.1, outline="#9884c0", shine=0)
 
     _draw_mermaid_head(actor, skin, skin_ink, hair)
-    arm = ribbon([(86, -24), (106, -4), (128, 2), (152, -12)], [16, 13, 10, 8]) + ellipse(160, -17, 11, 6, -25) + ellipse(153, -21, 6, 2.8, -75)
+    arm = ribbon([(86, -24), (104, -4), (126, 1), (150, -13)], [16, 13, 11, 8]) + ellipse(156, -17, 8.5, 6.4, -30)
+    for tip in ((153, -31), (168, -31), (172, -25), (172, -19)):
+        arm += ribbon([(155, -17), between((155, -17), tip, 0.6), tip], [5, 4.2, 3.4]) + circle(*tip, 1.7)
     p = actor.part("arm", "arm", arm + circle(86, -24, 8))
     _limb(p, arm + circle(86, -24, 7.6), skin, skin_ink)
-    p.stroke(polyline((143, -11), (147, -3)), gold, 4.5)
+    p.stroke(polyline((140, -12), (145, -4)), gold, 4.5)
     actor.shape("body", (0, 0), (320, 120))
     actor.shape("hand", (164, -30))
     return actor
@@ -270,11 +293,12 @@ def _draw_mermaid_head(actor, skin, ink, hair):
         p.glow(130, -66, 8, 7, "#ff6a6a", 0.6)
     for x, width, side in ((95, 1, -1), (121, 0.82, 1)):
         with p.group((x, -80), scale=(width, 1)):
-            Eye(0, 0, 8.6, "#19a8a0").draw(p, lighten(skin, 0.3), "#3a1c20", 0.9)
+            Eye(0, 0, 9.2, "#19a8a0").draw(p, lighten(skin, 0.3), "#3a1c20", 0.9)
             p.fill(ribbon([(-side * 8, -4), (0, -9.5), (side * 8, -6), (side * 13, -9)], [1, 3.2, 3, 0.4]), "#2a1430")
     p.stroke(curve((110, -70), (113, -67), (110, -65.5)), ink, 1.5, 0.8)
-    smile = smooth([corner(99, -60), (109, -59), corner(119, -61), (110, -51.5)])
-    p.solid(smile, "#a82848", 1.2, shadow=0, shine=0, markings=lambda: p.fill(ellipse(109, -60.5, 10, 4), WHITE))
+    p.stroke(curve((87, -94), (94, -97), (101, -95)) + curve((116, -95), (122, -97), (128, -94)), "#2a1430", 1.7)
+    smile = smooth([corner(100, -61), (109, -59), corner(118, -61.5), (109.5, -52)])
+    p.solid(smile, "#c83858", 1, shadow=0, shine=0, markings=lambda: p.fill(ellipse(109, -60.5, 9, 3.2), WHITE))
     p.solid(fringe, hair, LINE, vertical("#5238a8", hair), "#1c1448", 0, 0)
     p.fill(ribbon([(72, -104), (86, -119), (106, -122)], [0.5, 5, 1]), "#a898ff", 0.7)
     for i in range(5):

@@ -119,9 +119,9 @@ def shark():
 
 def hammerhead():
     f = Fish("hammerhead", 5.2, [(92, -6), (76, -18), (44, -27), (4, -29), (-38, -19), (-66, -8), (-78, -1), (-66, 6), (-36, 17),
-                                 (6, 28), (44, 30), (72, 22), (86, 8)], ("#5a6452", "#8f9c80", "#b0b89c"),
+                                 (6, 28), (44, 30), (72, 22), (86, 8)], ("#6a5648", "#b0957a", "#d0bca0"),
              [(82, 13), (66, 16), (50, 14), (38, 8)], Eye(84, -33, 7.5, "#e8781f", "fierce"), clips="hunter")
-    fin = dict(color="#66725c", tip="#9aa688", rays=0)
+    fin = dict(color="#7c6654", tip="#bca488", rays=0)
     f.tail = Fin([(-64, -7), (-86, -28), (-122, -48, 0.1), (-114, -34, 0), (-108, -33, 0), (-94, -4, 0.5), (-101, 27, 0.1), (-82, 17),
                   (-64, 5)], **fin)
     f.fins(Fin([(26, -24), (12, -54), (-16, -78, 0.1), (-7, -50), (-14, -22)], **fin),
@@ -133,9 +133,9 @@ def hammerhead():
     hammer = smooth([(72, -38), (82, -47), (95, -40), (101, -18), (107, 6), (110, 24), (102, 32), (93, 25), (87, 4), (66, -8, 0.3),
                      (75, -21)])
     with f.face.mask(circle(90, -8, 60), linear((66, 0), (76, 0), (0, WHITE, 0.0), (0.5, WHITE, 1))):
-        f.face.solid(hammer, "#869376", f.line, outline=f.ink, shine=0.35)
-    Eye(103, 21, 5.6, "#e8781f", "fierce").draw(f.face, "#869376", f.ink, f.line * 0.85)
-    f.eye.draw(f.face, "#869376", f.ink, f.line * 0.85)
+        f.face.solid(hammer, "#a88e74", f.line, outline=f.ink, shine=0.35)
+    Eye(102, 21, 6.4, "#e8781f", "fierce").draw(f.face, "#a88e74", f.ink, f.line * 0.85)
+    f.eye.draw(f.face, "#a88e74", f.ink, f.line * 0.85)
     f.reach += hammer
     f.upper_teeth, f.lower_teeth = (6, 7), (6, 7)
     return f.actor()

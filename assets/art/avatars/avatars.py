@@ -16,8 +16,8 @@ def avatar(actor, angles=None, shown=None, extra=None):
     still = actor.still(angles, shown)
     if extra:
         extra(still)
-    is_fish = "tail" in actor.bones and "jaw" in actor.bones
-    tilt = min(STEEPEST_TILT, max(6, (still.width / still.height - 1.15) * 42)) if is_fish else 0
+    swims = "tail" in actor.bones
+    tilt = min(STEEPEST_TILT, max(6, (still.width / still.height - 1.15) * 42)) if swims else 0
     left, top, right, bottom = actor.extent(shown).rotated(-tilt).bounds()
     scale = (SIZE - 2 * MARGIN) / (max(right - left, bottom - top) + 8)
     picture = Picture.centred(SIZE, SIZE)
