@@ -60,6 +60,9 @@ SdlPtr<SDL_Window> Open(const WindowOptions& options) {
   auto window = Created(made ? made : create(0), "Cannot open a window");
 
   SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.x, kSmallestWindow.y);
+  if (float dpi = 0.f; SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window.get()), &dpi, nullptr, nullptr) == 0) {
+    Screen::SetDpi(dpi);
+  }
   if (!options.iconAsset.empty()) {
     const SdlPtr<SDL_Surface> icon(IMG_Load(Assets::PathOf(options.iconAsset).c_str()));
     if (icon) SDL_SetWindowIcon(window.get(), icon.get());

@@ -3,6 +3,10 @@
 #include "engine/render/drawable.h"
 #include "engine/ui/rect_transform.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace engine::ui {
 
 /// Puts its object and everything under it on the screen, in interface space (see space.h) and in hierarchy order. A
@@ -11,6 +15,9 @@ namespace engine::ui {
 class Canvas : public SortingGroup {
  public:
   explicit Canvas(SortingLayer layer = SortingLayer::View, int order = 0);
+
+  /// The camera whose picture it lies on, for ToWorld and FromWorld. Empty for a plain overlay; both are drawn alike.
+  Ref<Camera> worldCamera;
 
   RectTransform& GetRect() const;
 

@@ -1,6 +1,7 @@
 #include "foundation/ext/log_ext.h"
 
 #include "engine/core/log.h"
+#include "foundation/display/fps_display.h"
 
 namespace game::LogExt {
 
@@ -14,6 +15,10 @@ void LogWarning(std::string_view message) {
 
 void LogError(std::string_view message) {
   if (*isLog) engine::Log::Error("{}", message);
+}
+
+void ShowFPS(Ref<Object> parent) {
+  if (*isLog) Object::Create("FPS", parent).Add<FPSDisplay>();
 }
 
 }  // namespace game::LogExt

@@ -10,6 +10,7 @@ namespace {
 constexpr ui::Insets kBodyInsets{56, 64, 56, 104};
 constexpr float kRibbonClearance = 220.f;  // the corners that it leaves free, both together
 constexpr float kWidestRibbon = 720.f;
+constexpr float kBannerFactor = 0.66f;  // just clears the banner on the narrowest screen
 
 /// A screen that swallows touches, with a dim that is not animated yet.
 Widget<ui::ViewContainer> Modal(Object& root, Color dim, engine::Sorting sorting) {
@@ -38,7 +39,9 @@ Widget<ui::ViewContainer> Overlay(Object& root, Color dim, engine::Sorting sorti
 
 Widget<ui::RectTransform> BannerSafeArea(Object& parent) {
   const auto area = Box(parent, "SafeArea");
-  area.Add<game::CanvasDynamicSize>().rectTrans = area;
+  auto& inset = area.Add<game::CanvasDynamicSize>();
+  inset.rectTrans = area;
+  inset.factorScale = kBannerFactor;
   return area;
 }
 

@@ -1,5 +1,7 @@
 #include "foundation/kit/labels.h"
 
+#include "foundation/widgets/fix_content_size_fitter.h"
+
 namespace kit {
 namespace {
 
@@ -21,7 +23,9 @@ Widget<ui::Text> Value(Object& parent, std::string name, std::string_view text, 
 }
 
 Widget<ui::Text> Paragraph(Object& parent, std::string name, std::string_view key, const ui::TextStyle& style) {
-  return Label(parent, std::move(name), key, style).FitHeight();
+  const auto label = Label(parent, std::move(name), key, style);
+  label.Add<game::FixContentSizeFitter>();
+  return label.FitHeight();
 }
 
 }  // namespace kit

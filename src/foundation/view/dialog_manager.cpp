@@ -1,6 +1,7 @@
 #include "foundation/view/dialog_manager.h"
 
 #include "engine/ui/text.h"
+#include "foundation/display/auto_find_camera.h"
 #include "platform/device/device.h"
 #include "platform/services.h"
 
@@ -51,6 +52,7 @@ void DialogManager::GetUsedRAM() {
 void DialogManager::OnCreate() {
   if (!MainCanvas) MainCanvas = GetObject().Add<ui::Canvas>(engine::SortingLayer::Dialog);
   MainRectCanvas = MainCanvas->GetRect();
+  MainCanvas->GetObject().Add<AutoFindCamera>("Camera");
 }
 
 View& DialogManager::BringToTop(UIViewId::Dialogs dialogName) {

@@ -1,0 +1,13 @@
+#include "foundation/widgets/fix_content_size_fitter.h"
+
+namespace game {
+
+void FixContentSizeFitter::SetDirty() {
+  if (IsLive()) GetRect().MarkLayoutDirty();
+}
+
+void FixContentSizeFitter::OnLateUpdate() {
+  if (std::exchange(lastSize, GetRect().Size()) != GetRect().Size()) SetDirty();
+}
+
+}  // namespace game

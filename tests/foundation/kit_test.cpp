@@ -1,0 +1,74 @@
+#include "foundation/kit/kit.h"
+
+#include <cstdlib>
+
+#include "engine/host/screenshot.h"
+#include "foundation/kit_sampler.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using playtest::Driver;
+
+class KitTest : public GameTest {
+ protected:
+  explicit KitTest(playtest::DriverOptions options = {}) : GameTest(std::move(options)) { driver.SkipFirstScene(); }
+
+  Object& Open(std::string name, const Builder& build) {
+    Object& root = Object::Create(std::move(name), {}, build);
+    root.Get<ui::ViewContainer>()->Show();
+    driver.Wait(0.5f);
+    return root;
+  }
+};
+
+struct Device {
+  const char* name;
+  Vec2 size;
+  const char* locale;
+};
+
+class KitLookTest : public testing::WithParamInterface<Device>, public KitTest {
+ protected:
+  KitLookTest() : KitTest({.screenSize = GetParam().size}) { engine::Strings::SetLocale(GetParam().locale); }
+
+  /// Set TIDEGULP_SHOTS to a folder to keep the pictures.
+  static void Look(const std::string& name) {
+    for (const auto& visible : ui::Inspector::Visible()) {
+      const auto label = visible.object->Get<ui::Text>();
+      if (!label) continue;
+      const Rect room = Rect{{}, label->GetRect().Size()}.Grown(1.f);
+      for (const auto& letter : label->Arranged().Letters()) {
+        if (letter.code > U' ') EXPECT_TRUE(room.Contains(letter.pen)) << visible.object->Path() << " overflows";
+      }
+    }
+    const engine::Image picture = engine::Screenshot::Take();
+    if (const char* folder = std::getenv("TIDEGULP_SHOTS")) {
+      picture.SavePng(fmt::format("{}/{}_{}.png", folder, name, GetParam().name));
+    }
+  }
+};
+
+TEST_P(KitLookTest, EveryPieceIsDrawnAndItsWordsFit) {
+  Open("Controls", sampler::BuildControls);
+  Look("controls");
+  Object& pages = Open("Pages", sampler::BuildPages);
+  Look("pages");
+  pages.Destroy();
+  Object& notice = Open("Notice", sampler::BuildNotice);
+  Look("notice");
+  notice.FindChild("Spotlight")->SetActive(true);
+  driver.Frame();
+  Look("spotlight");
+  EXPECT_TRUE(Driver::FindTapPoint("Notice/Ok"));
+  EXPECT_FALSE(Driver::FindTapPoint("Notice/Close"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, KitLookTest,
+                         testing::Values(Device{"window", {540, 960}, "en"}, Device{"phone", {1080, 1920}, "en"},
+                                         Device{"tall", {450, 1050}, "de"}, Device{"wide", {720, 960}, "es"}),
+                         [](const auto& each) { return each.param.name; });
+
+}  // namespace
+}  // namespace game
