@@ -34,6 +34,9 @@ class AdmobAds : public IGameAds {
   void TryLoadAppOpen(std::size_t index);
   /// `onAnswer` is told whether an ad is now held, and the seconds that the answer took.
   void LoadAppOpenLocal(const std::string& unit, Callback<bool, double> onAnswer = {});
+  void OnLoadAnswer(const std::string& unit, double seconds, std::shared_ptr<platform::AppOpenAd> ad,
+                    const std::string& error);
+  bool CanShowHeldAd() const;
   void AppOpenRegisterEvent(const std::string& unit, double loadSeconds);
   void AoaAdPaid(const platform::AdValue& value) const;
   void AoaFullScreenContentClosed();

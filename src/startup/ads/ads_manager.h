@@ -47,8 +47,11 @@ class AdsManager : public Component {
   void TestInterAds();
   void ShowMediationDebugger();
 
-  /// From the mediation wrapper, once a full-screen ad is over.
-  void AdClosed();
+  /// The hooks of the mediation wrapper. A phone comes back from the background when a full-screen ad closes; a
+  /// desktop never left, so AdClosed ends OtherAdsActive.
+  void AdOpened() {}
+  void AdClosed() { OtherAdsActive = false; }
+  void RewardedVideoAdRewarded(const std::string& /*type*/, double /*amount*/) {}
 
  private:
   void OnCreate() override;
@@ -56,10 +59,12 @@ class AdsManager : public Component {
 
   Routine ShowConsent();
   Routine RunPrivacyOptionsForm();
-  /// Null until ads are activated.
-  IGameAds* WrapperOf(AdNetwork network) const;
+  void ShowTestAd(Callback<> finished);
+  /// Of the first profile of that network. Until ads are activated, one that serves no format.
+  IGameAds& WrapperOf(AdNetwork network) const;
 
   static inline Static<Ref<AdsManager>> instance;
+  mutable IGameAds noNetwork;
   bool isTestAds = false;
   Callback<> testAdsCallback;
 };

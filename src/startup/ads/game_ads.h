@@ -25,7 +25,7 @@ class IGameAds : public engine::Entity {
   void SetCurrentUnitID(AdUnitId value) { unitId = std::move(value); }
 
   /// Starts the network and the first loads.
-  virtual void Init() = 0;
+  virtual void Init() {}
   virtual void ShowMediationDebugger() {}
 
   virtual void ShowBanner() {}
@@ -34,6 +34,8 @@ class IGameAds : public engine::Entity {
   virtual bool IsRewardedReady() const { return false; }
   virtual void LoadRewardedVideo() {}
   virtual void ShowRewardedVideo(Callback<> /*finished*/, Callback<> /*watchFailed*/) {}
+  /// The reward goes to AdsManager::RewardedVideoAdRewarded.
+  virtual void ShowRewardedVideo(const std::string& /*type*/, double /*amount*/) {}
 
   virtual bool IsInterstitialReady() const { return false; }
   virtual void LoadInterstitial() {}

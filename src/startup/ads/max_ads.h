@@ -24,6 +24,7 @@ class MAXAds : public IGameAds {
   bool IsRewardedReady() const override;
   void LoadRewardedVideo() override;
   void ShowRewardedVideo(Callback<> finished, Callback<> watchFailed) override;
+  void ShowRewardedVideo(const std::string& type, double amount) override;
 
   bool IsInterstitialReady() const override;
   void LoadInterstitial() override;
@@ -35,12 +36,16 @@ class MAXAds : public IGameAds {
   Routine InitRewardedVideo();
   /// Reports the loads of one format, and retries the failed ones through `load`.
   void WatchLoads(platform::FullScreenAds& ads, const char* formatTag, int& retryAttempt, const Callback<>& load);
-  /// `completion` is the caller's, for the way in which the ad ended.
-  void Finish(Callback<>& completion);
+  /// Without a reward, be it because the video was closed early or never appeared, the caller hears of a failure.
+  void EndRewardedVideo();
+  /// Runs the caller's completion for the way in which the ad ended, and forgets both.
+  void Finish(bool isComplete);
 
   bool _hasRewarded = false;
   Callback<> _customRewardedCallback;  // of the ad on screen, of either format
   Callback<> _watchFailed;
+  std::string _rewardedType;
+  double _rewardedAmount = 0;
   int _interstitialRetryAttempt = 0;
   int _rewardedRetryAttempt = 0;
 };

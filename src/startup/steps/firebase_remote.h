@@ -13,15 +13,16 @@ class FirebaseRemote : public InitProcess {
  public:
   bool updateRealtime = false;
   float remoteTimeout = 5;  // seconds of real time
-  /// Throws at a malformed value. Not an Event, which would keep the exception from this step.
-  std::function<void(const platform::ConfigValues&)> onUpdateSuccess;
+  /// Answers false at a malformed value, which an Event could not.
+  std::function<bool(const platform::ConfigValues&)> onUpdateSuccess;
   Event<> onUpdateFailed;
 
   void SetUp(Callback<> onDone) override;
 
  private:
   Routine Initialize();
-  Routine Run();
+  /// False when it timed out with no successful fetch on record.
+  Task<bool> Run();
   void ConfigUpdateListenerEventHandler(const std::string& error);
 };
 

@@ -32,6 +32,7 @@ class FirebaseStorageInit : public InitProcess {
   Task<std::optional<platform::StorageMetadata>> GetMetadata();
   /// True when a valid list has replaced the cached one.
   Task<bool> DownloadToFile();
+  /// Puts the cached list in place, or else the packaged one.
   void LoadLocalLevelConfig();
   void PutInPlace(LevelRemoteConfig list);
 

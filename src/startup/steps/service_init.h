@@ -18,6 +18,7 @@ class ServiceInit : public SingletonMono<ServiceInit> {
   void RunProcess(const Callback<>& onStepComplete, std::size_t processIdx);
 
   Callback<> onComplete;
+  std::size_t runningIdx = 0;
 };
 
 }  // namespace game
