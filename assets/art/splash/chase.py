@@ -9,7 +9,7 @@ WIDTH, HEIGHT = 1016, 1000
 HERO_AT, HERO_SCALE, CLIMB = (520, 520), 2.9, -20
 PREY_PLACES = ((892, 356, 0.82, -26), (800, 170, 0.66, -38), (936, 196, 0.52, -30), (930, 560, 0.56, -8),
                (660, 96, 0.44, -42))
-BUBBLES = ((190, 470, 26), (128, 392, 15), (222, 330, 19), (168, 252, 10), (300, 222, 12), (820, 690, 20), (872, 752, 12),
+BUBBLES = ((200, 420, 26), (128, 362, 15), (232, 310, 19), (168, 252, 10), (300, 222, 12), (820, 690, 20), (872, 752, 12),
            (772, 786, 9), (560, 120, 11))
 
 
@@ -31,8 +31,6 @@ def snowflake(x, y, radius):
 def chase(prey, hat="", mote=bubble):
     p = Picture(WIDTH, HEIGHT)
     p.raw(halo(*HERO_AT, 480, "#fffbd0", 1))
-    for points in ([(150, 560), (230, 500), (330, 330), (440, 270)], [(330, 850), (480, 800), (620, 790), (740, 700)]):
-        p.raw(flat(taper(points, [1, 13, 9, 1]), WHITE, 0.5))
     hero = pip().still({"jaw": 34, "tail": 14})
     hero.raw(hat)
     p.place(hero, HERO_AT, CLIMB, HERO_SCALE)
@@ -43,7 +41,7 @@ def chase(prey, hat="", mote=bubble):
 
 
 def hunter(draw):
-    p = Picture.centred(1300, 1100)
+    p = Picture.centred(1500, 1100)
     p.place(draw().still({"jaw": 34, "tail": -10}), (0, 0), -24, 5.2)
     return p
 

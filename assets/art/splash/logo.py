@@ -54,16 +54,16 @@ def swell(color):
 def logo(cool, warm, snowy=False):
     forms = letter_forms()
     wave_forms, wave = swell(cool[2])
-    whole = [*forms, *wave_forms, oval(*DOT, 28), box(60, -110, 900, 160)]
+    whole = [*forms, *wave_forms, oval(*DOT, 28), box(60, -110, 900, 160), box(80, -200, 100, 100)]
     faces = "".join(letter(form, cool if i < 4 else warm, snowy) for i, form in enumerate(forms))
     bitten = masked(flat(box(-100, -400, 1300, 700), WHITE) + flat(BITE, "#000000"),
-                    faces + within(forms[-1], flat(BITE, dark(warm[2], 0.5), grow=5) + flat(BITE, warm[0], grow=0)))
+                    faces + within(forms[-1], flat(BITE, dark(warm[2], 0.5), grow=5)))
     dot = solid(oval(*DOT, 27), cool[2], line=4, depth=5, top=WHITE) + flat(arc(*DOT, 16, -80, -10, 7), WHITE)
     plate = (place(blurred(flat(whole, INK, 0.45, grow=26), 9), 0, 24)
              + place(flat(whole, "#bfe9ff", grow=27), 0, 12) + flat(whole, WHITE, grow=27)
              + place(flat(whole, dark(INK, 0.3), grow=19), 0, 10) + flat(whole, INK, grow=19))
-    extras = (bubble(236, -268, 15) + bubble(1040, -214, 18) + bubble(1002, -252, 10) + sparkle(606, -206, 24)
-              + sparkle(650, -236, 12))
+    extras = (bubble(240, -284, 13) + bubble(1040, -214, 18) + bubble(1002, -252, 10) + sparkle(606, -236, 24)
+              + sparkle(650, -262, 12))
     return place(plate + wave + bitten + dot + extras, WIDTH / 2, 268, 0.87, about=(502, 0))
 
 
