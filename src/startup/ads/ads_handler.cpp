@@ -3,7 +3,7 @@
 #include "foundation/ext/date_time_ext.h"
 #include "foundation/view/dialog_manager.h"
 #include "level/game_event.h"
-#include "meta/offers/status_toast_data.h"
+#include "meta/toast/status_toast_data.h"
 #include "platform/ads/ad_mediation.h"
 #include "platform/services.h"
 #include "startup/ads/ad_format_tag.h"
@@ -77,7 +77,8 @@ void AdsHandler::ShowRewardAds(Callback<> onRewarded, Callback<> onFailed, Rewar
 }
 
 void AdsHandler::ShowWatchAdFailed() {
-  TOAST
+  const StatusToastData toast{.status = false, .content = StatusToastDefine::AdNotAvailable};
+  DialogManager::Ins()->Show(UIViewId::Dialogs::StatusToastDialog, {toast});
 }
 
 void AdsHandler::ShowBanner(AdBannerScreenDefine screenDefine, AdNetwork adNetwork) {
