@@ -2,9 +2,13 @@
 
 #include "engine/core/template.h"
 #include "population/templates/register.h"
+#include "startup/templates/register.h"
 
 namespace game {
 
-void FillCatalog(engine::Catalog& catalog) { RegisterPopulation(catalog); }
+void FillCatalog(engine::Catalog& catalog) {
+  RegisterPopulation(catalog);
+  RegisterStartup(catalog);
+}
 
 }  // namespace game

@@ -7,7 +7,7 @@
 namespace game {
 
 class AndroidNotifications;
-class NotificationConvert;
+struct NotificationConvert;
 
 /// The start-up step that asks for the permission to post reminders and registers their channels. From then on it
 /// replaces the pending reminders whenever the game goes to the background.

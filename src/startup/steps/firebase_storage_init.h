@@ -8,7 +8,7 @@
 
 namespace game {
 
-class LevelRemoteConfig;
+struct LevelRemoteConfig;
 
 /// The start-up step that provides the remote level list: the file in the storage, downloaded when it has changed, or
 /// else the cached one, or else the packaged list. It reports completion as soon as it has started, and puts a list in

@@ -1,4 +1,5 @@
 #include "data/save/user_save_data.h"
+#include "engine/core/enum_name.h"
 #include "foundation/kit/kit.h"
 #include "foundation/scenery/scenery.h"
 #include "startup/splash/first_canvas.h"
@@ -59,7 +60,7 @@ void BuildFirstCanvas(Object& root) {
 void BuildSplashView(Object& root) {
   auto& view = root.Add<SplashView>();
   kit::Screen(root, kSplashSorting);
-  kit::Wash(root, "Cover", kit::kInk)->BlockTouches().sorting = {engine::SortingLayer::Background, -1000};
+  kit::Wash(root, "Cover", kit::kInk.WithAlpha(0))->BlockTouches();
   view.splashs = AddThemes(root, BuildThemeArt);
 
   view.progress = kit::Bar(root, "Progress", kit::BarLook::Gold, {800, 72}).At(Anchor::Bottom, {0, 168});
