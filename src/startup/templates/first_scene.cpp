@@ -2,7 +2,6 @@
 #include "foundation/sound/sound_controller.h"
 #include "foundation/view/dialog_manager.h"
 #include "foundation/view/view_manager.h"
-#include "lobby/templates/topbar_template.h"
 #include "meta/developer/debug_console_handler.h"
 #include "platform/ui/debug_console.h"
 #include "startup/ads/ads_manager.h"
@@ -31,7 +30,6 @@ void BuildFirstScene(Object& scene) {
   BuildDebugConsole(scene.AddChild("DebugConsoleHandler"), ads);
   scene.AddChild("DialogManager").Add<DialogManager>();
   scene.AddChild("ViewManager").Add<ViewManager>();
-  AddTopbar(scene);
 }
 
 }  // namespace game
