@@ -5,6 +5,11 @@
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 
+namespace engine {
+class Camera;
+class Collider;
+}
+
 namespace game::VectorExt {
 
 using engine::Vec;
@@ -56,6 +61,10 @@ inline Vec3 AddZ(const Vec3& v, float amount) { return {v.x, v.y, v.z + amount};
 inline Vec2 RandomPointInRectangle(Vec2 topLeft, Vec2 bottomRight) {
   return {engine::Random::Range(topLeft.x, bottomRight.x), engine::Random::Range(bottomRight.y, topLeft.y)};
 }
+Vec2 RandomPointInRectangle(engine::Collider& box);
+
+/// The point of the world that `cam` shows behind a position of the interface.
+Vec3 ScreenToWorld(const Vec3& pos, const engine::Camera& cam);
 
 /// Angles are degrees.
 inline Vec3 GetVectorFromAngle(float angle) { return {engine::DirectionOf(angle), 0.f}; }

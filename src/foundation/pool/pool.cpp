@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/ui/rect_transform.h"
 #include "foundation/ext/list_ext.h"
 
 namespace game {
@@ -80,7 +81,8 @@ void Pool::PreLoad(int size) {
 
 void Pool::ReturnToContainer(Object& copy) {
   copy.SetParent(Container());
-  copy.SetLocalPosition(Vec3());
+  // A piece of the interface keeps its placement.
+  if (!copy.Get<ui::RectTransform>()) copy.SetLocalPosition(Vec3());
 }
 
 Object& Pool::Container() {
