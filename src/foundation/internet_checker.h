@@ -4,8 +4,8 @@
 
 namespace game {
 
-/// Looks at the network now and then, and opens the internet dialog while it is unreachable. It stands on an object
-/// that is kept across scenes.
+/// Looks at the network now and then, and opens the internet dialog while it is unreachable. The first scene holds
+/// it, and it lasts for the whole run.
 class InternetChecker : public Component {
  public:
   float checkInterval = 5.f;  // real time
@@ -13,6 +13,7 @@ class InternetChecker : public Component {
   void CheckInternet();
 
  private:
+  void OnStart() override { GetObject().KeepAcrossScenes(); }
   void OnEnable() override { StartRoutine(Watch()); }
   Routine Watch();
 };

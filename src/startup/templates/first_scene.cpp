@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "foundation/internet_checker.h"
 #include "foundation/sound/sound_controller.h"
 #include "foundation/view/dialog_manager.h"
 #include "foundation/view/view_manager.h"
@@ -30,6 +31,7 @@ void BuildFirstScene(Object& scene) {
   BuildDebugConsole(scene.AddChild("DebugConsoleHandler"), ads);
   scene.AddChild("DialogManager").Add<DialogManager>();
   scene.AddChild("ViewManager").Add<ViewManager>();
+  scene.AddChild("InternetChecker").Add<InternetChecker>();
 }
 
 }  // namespace game
