@@ -10,37 +10,41 @@ namespace {
 constexpr float kSeparationWeight = 2.2f;
 constexpr float kCohesionWeight = 1.5f;
 constexpr float kAlignmentWeight = 3.f;
+constexpr float kWanderWeight = 0.2f;
 
-constexpr float kLeaderWeight = 3.f;
-constexpr float kTurnRate = 3.f;      // the share of the way to the wanted velocity that is made up in a second
-constexpr float kTopSpeed = 1.25f;    // times the cruising speed
-constexpr float kFlatness = 1.5f;     // swimmers are long and low, so they keep less distance upwards than sideways
-constexpr float kArrivalRange = 2.f;  // times the group's radius
+constexpr float kTurnRate = 3.f;       // the share of the way to the wanted velocity that is made up in a second
+constexpr float kTopSpeed = 1.3f;      // times the cruising speed
+constexpr float kSlowingRange = 1.2f;  // from the destination
+constexpr float kFlatness = 1.6f;      // swimmers are long and low, so they keep less distance upwards than sideways
+constexpr float kLongestPull = 2.f;    // times the group's radius
+constexpr float kWanderRate = 1.7f;    // radians a second
+constexpr float kWanderSpread = 2.4f;  // radians from one member to the next
 
 }  // namespace
 
 void FlockGroup::OnPhysicsStep() {
   Gather();
+  wanderPhase = Repeat(wanderPhase + kWanderRate * Time::kPhysicsStep, 2.f * kPi);
   for (const Member& member : members) Steer(member);
 }
 
 void FlockGroup::Gather() {
   members.clear();
   middle = heading = {};
-  float weights = 0.f;
-  for (const Ref<NavAgent>& agent : Agents) {
+  for (std::size_t i = 0; i < Agents.size(); ++i) {
+    NavAgent* agent = Agents[i].Get();
     if (!agent) continue;
     if (!agent->IsSteered()) {
       agent->velocity = {};
       continue;
     }
-    const Member& member = members.emplace_back(Member{agent.Get(), agent->body->Position(), agent->velocity});
-    const float weight = agent == Leader ? kLeaderWeight : 1.f;
-    middle += member.position * weight;
-    heading += member.velocity * weight;
-    weights += weight;
+    const Vec2 position = agent->body->Position();
+    if (members.empty() || agent == Leader.Get()) pilot = position;
+    members.push_back({agent, position, static_cast<float>(i) * kWanderSpread});
+    middle += position;
+    heading += agent->velocity;
   }
-  if (weights > 0.f) middle /= weights;
+  if (!members.empty()) middle /= static_cast<float>(members.size());
   heading = Normalized(heading);
 }
 
@@ -60,14 +64,15 @@ Vec2 FlockGroup::Separation(const Member& member) const {
 
 void FlockGroup::Steer(const Member& member) const {
   NavAgent& agent = *member.agent;
-  // Far from the destination all take the group's course to it, which keeps the formation; near it each takes its own.
-  const float farness = Clamp01(Distance(middle, agent.destination) / (Radius * kArrivalRange));
-  const Vec2 course = Normalized(agent.destination - Lerp(member.position, middle, farness));
-  const Vec2 onward = Normalized(course + heading * (Alignment * kAlignmentWeight));
-  const Vec2 inward = ClampLength((middle - member.position) / Radius, kArrivalRange) * (Cohesion * kCohesionWeight);
-  const Vec2 wanted = ClampLength(onward + inward + Separation(member) * kSeparationWeight, kTopSpeed) * agent.speed;
+  // All take the pilot's course, which keeps the formation: on courses of their own they would pile up on one spot.
+  const Vec2 ahead = agent.destination - pilot;
+  const Vec2 onward =
+      Normalized(Normalized(ahead) + heading * (Alignment * kAlignmentWeight)) * Clamp01(Length(ahead) / kSlowingRange);
+  const Vec2 inward = ClampLength((middle - member.position) / Radius, kLongestPull) * (Cohesion * kCohesionWeight);
+  const Vec2 wander(0.f, std::sin(wanderPhase + member.phase) * kWanderWeight);
+  const Vec2 urge = onward + inward + wander + Separation(member) * kSeparationWeight;
 
-  agent.velocity = Lerp(member.velocity, wanted, kTurnRate * Time::kPhysicsStep);
+  agent.velocity = Lerp(agent.velocity, ClampLength(urge, kTopSpeed) * agent.speed, kTurnRate * Time::kPhysicsStep);
   agent.body->MovePosition(member.position + agent.velocity * Time::kPhysicsStep);
 }
 

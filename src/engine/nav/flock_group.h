@@ -6,13 +6,13 @@
 
 namespace engine {
 
-/// Steers its agents as one school, in physics steps: each heads for its destination, keeps clear of its neighbours,
-/// is drawn to the middle of the group and takes up the group's heading. The work grows with the square of a group's
-/// size and only linearly with the number of groups, so a crowd is many small groups.
+/// Steers its agents as one school, in physics steps: each takes the leader's course to the destination, keeps clear of
+/// its neighbours, is drawn to the middle of the group and takes up the group's heading. The work grows with the square
+/// of a group's size but only linearly with the number of groups, so a crowd is many small groups.
 class FlockGroup : public Component {
  public:
   std::vector<Ref<NavAgent>> Agents;
-  Ref<NavAgent> Leader;     // counts for more in the group's middle and heading; may be empty
+  Ref<NavAgent> Leader;     // the one that is brought to the destination; may be empty
   float Cohesion = 0.3f;    // 0 to 1
   float Alignment = 0.15f;  // 0 to 1
   float Radius = 1.5f;      // cohesion is at its full strength this far from the middle
@@ -24,7 +24,7 @@ class FlockGroup : public Component {
   struct Member {
     NavAgent* agent;
     Vec2 position;
-    Vec2 velocity;
+    float phase;  // of its wandering
   };
 
   void Gather();
@@ -35,6 +35,9 @@ class FlockGroup : public Component {
   std::vector<Member> members;
   Vec2 middle;
   Vec2 heading;
+  Vec2 pilot;  // where the leader is, or the first member while the leader is away
+
+  float wanderPhase = 0.f;
 };
 
 }  // namespace engine

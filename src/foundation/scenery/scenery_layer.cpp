@@ -89,7 +89,7 @@ float SceneryLayer::GroundAt(float x) const {
 }
 
 Color SceneryLayer::TintAt(float y) const {
-  if (!layer.shade) return {};
+  if (!layer.shade) return look->tint;
   const Color water = look->WaterAt(engine::InverseLerp(area.Surface(), area.bounds.min.y, y));
   return engine::Lerp(water, *layer.shade, layer.shadeAmount);
 }

@@ -62,12 +62,15 @@ SceneryLook::Layer ReadLayer(const Json& json, const Json& presets, std::string_
 
 }  // namespace
 
-SceneryLook SceneryLook::Load(std::string_view chapter) {
+SceneryLook SceneryLook::Load(std::string_view name) {
+  const Json mood = Json::Load("scenery/moods.json")[name];
+  const std::string chapter = mood ? mood["chapter"].As<std::string>() : std::string(name);
   const Json json = Json::Load(fmt::format("scenery/{}.json", chapter));
   const Json presets = Json::Load("scenery/rows.json");
   SceneryLook look;
-  look.water = ReadGradient(json["water"]);
-  look.sky = ReadGradient(json["sky"]);
+  look.water = ReadGradient(mood["water"] ? mood["water"] : json["water"]);
+  look.sky = ReadGradient(mood["sky"] ? mood["sky"] : json["sky"]);
+  mood["tint"].ReadInto(look.tint);
   for (const Json& layer : json["layers"].Items()) look.layers.push_back(ReadLayer(layer, presets, chapter));
   return look;
 }

@@ -59,9 +59,11 @@ struct SceneryLook {
   std::vector<engine::Color> water;  // evenly from the surface to the bottom
   std::vector<engine::Color> sky;    // evenly from overhead to the horizon
   std::vector<Layer> layers;         // far to near
+  engine::Color tint;                // the light on the layers that have colours of their own
 
-  /// Throws a JsonError that names what is wrong.
-  static SceneryLook Load(std::string_view chapter);
+  /// `name` is a chapter, or an entry of moods.json, which shows a chapter in another light. Throws a JsonError that
+  /// names what is wrong.
+  static SceneryLook Load(std::string_view name);
 
   /// `depth` is 0 at the surface and 1 at the bottom.
   engine::Color WaterAt(float depth) const;

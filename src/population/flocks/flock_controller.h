@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <any>
 #include <string>
 #include <vector>
 
@@ -31,8 +31,8 @@ class FlockController : public engine::FlockGroup {
 
   /// Places the school and activates every member. `data` is the path to follow, if any.
   void Active(const std::string& nameFish, const std::string& nameAnalytic, int level, int hp,
-              const EnemyConfigIngame& config, int mainLevel, std::span<const EnemyMoveType> moveType,
-              Callback<Ref<Fish>> onDead, Ref<SplineSizeRuntime> data);
+              const EnemyConfigIngame& config, int mainLevel, const std::vector<EnemyMoveType>& moveType,
+              Callback<Ref<Fish>> whenDead, const std::any& data);
   void ChangeDestination();
   /// Counts a member as eaten by the player. True, with a text flying from `position`, when that earns the bonus.
   bool CheckBonus(const Vec3& position, int score, const Vec3& firstDestination);
@@ -46,8 +46,11 @@ class FlockController : public engine::FlockGroup {
   void OnDeadHandle(Ref<Fish> fish);
   void SetEntity(float newCohesion, float newAlignment, Ref<engine::NavAgent> newLeader,
                  Ref<engine::NavAgent> deadMember);
-  void ChangeHpEntity(engine::NavAgent& deadMember);
+  static void ChangeHpEntity(engine::NavAgent& deadMember) { deadMember.health = 0.f; }
+  /// Gives the school a new temper, so that it draws together and spreads out as it goes.
   void Regroup(Ref<engine::NavAgent> newLeader = {}, Ref<engine::NavAgent> deadMember = {});
+  /// False when nobody is left to lead.
+  bool PassOnLead(Fish& deadFish);
 
   float counter = 0.f;  // seconds since the destination was last sent
   int beingEatenByMainCount = 0;

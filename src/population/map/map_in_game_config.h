@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/prelude.h"
+#include "level/scene_instance.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ class LightFollowTarget;
 /// The root of a level's map: where fish enter, roam and leave, where pickups appear, the bounds, the water line and
 /// the player's light. All positions are in the world. Built from a file in assets/maps/ (see docs/maps.md); it lasts
 /// as long as the level scene.
-class MapInGameConfig : public Component {
+class MapInGameConfig : public Component, public SceneInstance<MapInGameConfig> {
  public:
   Ref<Collider> leftSpawnZone;
   Ref<Collider> rightSpawnZone;
@@ -29,9 +30,6 @@ class MapInGameConfig : public Component {
   std::vector<Ref<CreatureController>> allEatCreature;
   Ref<LightFollowTarget> mainLight;
   bool isDarkScene = false;
-
-  /// The map of the current scene; empty when it has none.
-  static Ref<MapInGameConfig> Instance();
 
   Vec3 RebirthPosition() const { return rebirthPoint->Position(); }
   Ref<Collider> MovementZone() const { return movementZone; }
@@ -50,7 +48,7 @@ class MapInGameConfig : public Component {
   Vec2 RandomPointInLeftSpawnZone() const;
   Vec2 RandomPointInRightSpawnZone() const;
   Vec2 RandomPointInBoosterSpawnZone() const;
-  Vec2 RandomPointInMovementZone() const;
+  static Vec2 RandomPointIn(Collider& zone);
 
   Vec2 ClampMap(Vec2 point) const;
   Vec2 ClampMapX(Vec2 point) const;
@@ -68,8 +66,6 @@ class MapInGameConfig : public Component {
   void OnCreate() override { DeactiveLight(); }
 
   Vec3 Submerged(const Vec3& point, float depth) const;
-
-  static inline Static<Ref<MapInGameConfig>> instance;
 };
 
 }  // namespace game

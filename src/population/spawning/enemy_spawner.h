@@ -40,13 +40,16 @@ class EnemySpawner : public SpawnerController<Fish, EnemyConfigGroup> {
  private:
   void OnUpdate() override;
 
+  static void NoteLowestWorth(const EnemyConfig& entry);
+  void WireSignals();
   void EndSlots();
   void PauseMovement(bool isActive);
   void BoosterStun(float durationBoost);
   void StunAll(bool isActive);
+  void RootAll(bool isActive);
   std::vector<Ref<Fish>> GetTargetBigger() const;
   FirstFuryData GetTargetBoosterFirstFury();
-  void ReleaseFirstFury();
+  void ReleaseFirstFury() { RootAll(false); }
 
   Brinebolt::Countdown cdStun{this};
   std::vector<std::unique_ptr<EnemySpawnObject>> spawnedObj;

@@ -1,7 +1,13 @@
 #include "population/templates/register.h"
 
+#include "population/templates/flock_templates.h"
+#include "population/templates/map_template.h"
+
 namespace game {
 
-void RegisterPopulation([[maybe_unused]] Catalog& catalog) {}
+void RegisterPopulation(Catalog& catalog) {
+  RegisterMaps(catalog);
+  RegisterFlocks(catalog);
+}
 
 }  // namespace game
