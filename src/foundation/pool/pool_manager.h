@@ -23,6 +23,12 @@ class PoolManager {
   static Ref<T> RequireObject(const Template& source, int preloadCount = sizePreload) {
     return RequireObject(source, preloadCount)->template Get<T>();
   }
+  /// An active copy that stands at a place in the world.
+  static Object& RequireObjectAt(const Template& source, const Vec3& position) {
+    Object& copy = *RequireObject(source);
+    copy.SetPosition(position);
+    return copy;
+  }
 
   static void ReturnObject(Object& returnedObject) {
     if (!Manager::Ins()) return;

@@ -6,10 +6,10 @@
 #include "foundation/prelude.h"
 #include "population/boosters/booster_define.h"
 #include "population/boosters/booster_skill.h"
-#include "population/boosters/suck_grip.h"
 
 namespace game {
 
+class FieldOfView;
 class Fish;
 class FishCollideWith;
 
@@ -48,17 +48,19 @@ class BoosterController : public Component {
   std::unique_ptr<IBoosterSkill> boosterSkill;
 
  private:
-  void OnUpdate() override;
   /// One frame of its motion while nobody has taken it.
   virtual void Drift();
+  virtual void OnTaken() {}
+
+  void OnUpdate() override;
   void SuckStep();
-  void Swallow(Ref<Fish> eater);
+  void Swallow();
 
   bool isActive = false;
   float limitTop = 0.f;
   Callback<Ref<BoosterController>> onEndLifeTime;
   Ref<FishCollideWith> targetEat;
-  SuckGrip targetEat2;
+  Ref<FieldOfView> targetEat2;
   std::string nameBooster;
   float localScale = 0.f;  // what it shrinks to when it is taken
   float valueBoost = 0.f;

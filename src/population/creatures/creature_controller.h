@@ -5,7 +5,6 @@
 #include <string>
 
 #include "foundation/prelude.h"
-#include "population/boosters/suck_grip.h"
 #include "population/creatures/creature_move.h"
 
 namespace engine {
@@ -13,6 +12,8 @@ class SplineFollower;
 }
 
 namespace game {
+
+class FieldOfView;
 
 /// The body of a creature that is no fish: a jellyfish, a mine, the mermaid, an oyster. It holds the names and parts,
 /// lets the suck cone pull it, and leaves motion and contacts to its strategy. Placed by a trigger of the map.
@@ -46,9 +47,9 @@ class CreatureController : public Component {
   void SuckStep();
   void Release();
 
-  std::unique_ptr<ICreatureMove> move;
+  std::shared_ptr<ICreatureMove> move;  // shared with a call in progress, during which a new life may begin
   bool isActived = false;
-  SuckGrip targetEat2;
+  Ref<FieldOfView> targetEat2;
   float timeSuck = 0.f;
 };
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "foundation/prelude.h"
 
 namespace engine {
@@ -31,6 +29,7 @@ class MermaidTrigger : public Component {
  private:
   void OnStart() override;
   void Appear();
+  void Leave();
   Routine ShowHerself();
 };
 

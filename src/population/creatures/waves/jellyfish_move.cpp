@@ -1,0 +1,60 @@
+#include "population/creatures/waves/jellyfish_move.h"
+
+#include "engine/physics/body.h"
+#include "level/anim/spine_anim.h"
+#include "level/eating/fish_body.h"
+#include "level/fish/fish.h"
+#include "population/creatures/creature_controller.h"
+#include "population/creatures/waves/jellyfish_trigger.h"
+#include "population/map/map_in_game_config.h"
+
+namespace game {
+
+void C_JellyfishMove::Enable(const std::any& data) {
+  const auto& setUp = std::any_cast<const JellyfishTrigger::SetUpData&>(data);
+  jellyFishTrigger = setUp.trigger;
+  Controller()->GetObject().SetPosition(Vec3(setUp.startPos, 0.f));
+  Anim()->eventActive = {this, [this](const engine::AnimationEvent& event) {
+                           if (event.name == "Move") Stroke();
+                         }};
+}
+
+void C_JellyfishMove::Stroke() {
+  const auto map = MapInGameConfig::Instance();
+  if (!Controller()->IsActived() || !map) return;
+  const Ref<Body> body = Controller()->rigid;
+  const Vec2 from = body->Position();
+  const float seconds = jellyFishTrigger->timeMovement;
+  const float to = from.y + seconds - Random::Range(-1.f, 1.f);
+  const auto rise = [this, body, x = from.x](float y) {
+    Controller()->IsActived() ? body->MovePosition({x, y}) : Hide();
+  };
+  Tween::Value(this, from.y, to, seconds, rise).Ease(Ease::OutQuint).OnComplete(this, [this, limit = map->LimitTop()] {
+    LeaveAbove(limit);
+  });
+}
+
+void C_JellyfishMove::LeaveAbove(float limit) {
+  if (isHide || Controller()->rigid->Position().y < limit) return;
+  isHide = true;
+  Controller()->GetObject().SetActive(false);
+  jellyFishTrigger->CheckCanSpawn();  // last: it may reuse this jellyfish, which ends this strategy
+}
+
+void C_JellyfishMove::TriggerEnter(Collider& other) {
+  const auto fish = FishBody::FishOf(other);
+  if (!fish || fish->IsState(FishStateType::EndLevel) || fish->IsState(FishStateType::Eaten)) return;
+  Sting(*fish);
+  if (fish->isMain) Controller()->ReportMeeting();
+}
+
+void C_JellyfishMove::Sting(Fish& fish) {
+  const auto id = fish.GetObject().Id();
+  const auto last = dicStunCache.find(id);
+  const bool isTooSoon = last != dicStunCache.end() && Time::Now() - last->second < jellyFishTrigger->stunCountdown;
+  if (isTooSoon || fish.IsState(FishStateType::Jump)) return;
+  fish.AddTimedBuff(BuffDefine::Stun, 0.f, jellyFishTrigger->stunDuration);
+  dicStunCache[id] = Time::Now();
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "population/creatures/creature_move.h"
+
+namespace game {
+
+class Fish;
+class JellyfishTrigger;
+
+/// Rises in strokes, in time with its animation, and stuns the fish that touch it.
+class C_JellyfishMove : public ICreatureMove {
+  void Enable(const std::any& data) override;
+  void Disable() override { dicStunCache.clear(); }
+  /// Stops its strokes, of which two may overlap.
+  void Hide() override { Tween::KillOf(this); }
+  void TriggerEnter(Collider& other) override;
+
+  void Stroke();
+  void LeaveAbove(float limit);
+  void Sting(Fish& fish);
+
+  std::map<std::uint64_t, double> dicStunCache;  // by the id of a fish's object, the game time of its last sting
+  bool isHide = false;
+  Ref<JellyfishTrigger> jellyFishTrigger;
+};
+
+}  // namespace game
