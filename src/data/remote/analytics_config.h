@@ -21,6 +21,8 @@ struct AnalyticsParamBase {
 
 /// One event of the table. A send whose values do not fit the parameters is logged and dropped.
 struct AnalyticsConfigData {
+  static constexpr const char* kRevenueCurrency = "USD";
+
   std::string eventName;
   std::string token;     // of the attribution service, or empty
   std::string currency;  // set for revenue events

@@ -48,6 +48,10 @@ struct AchievementConfigData {
   }
 };
 
+/// The picture and the texts' keys follow from the fish, and a milestone is written as [score, gold].
+void FromJson(const engine::Json& json, AchievementConfigData& achievement);
+void FromJson(const engine::Json& json, AchievementConfigData::MilestoneData& milestone);
+
 /// All achievements. The player's progress is in the UserInventory.
 struct AchievementConfig : SingletonScriptableObject<AchievementConfig> {
   std::vector<AchievementConfigData> data;

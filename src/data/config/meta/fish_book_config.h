@@ -47,6 +47,9 @@ struct FishBookConfigData {
   }
 };
 
+/// The picture is the fish's own unless the file names another.
+void FromJson(const engine::Json& json, FishBookConfigData& page);
+
 /// The book of fish, or that of creatures. Both are owned by the Database.
 struct FishBookConfig {
   std::vector<FishBookConfigData> data;

@@ -63,4 +63,7 @@ struct NameLeagueConfig {
   void GetNameDataWithTier(LeagueTier tier, std::vector<std::string>& firstNameList) const;
 };
 
+/// In JSON it is a list of names for each tier.
+void FromJson(const engine::Json& json, NameLeagueConfig& config);
+
 }  // namespace game

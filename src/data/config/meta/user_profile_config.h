@@ -31,6 +31,9 @@ struct AvatarConfigData {
   }
 };
 
+/// The picture is the fish's own unless the file names another.
+void FromJson(const engine::Json& json, AvatarConfigData& avatar);
+
 struct FrameConfigData {
   int id = 0;  // its position in the list
   engine::Color color;

@@ -1,0 +1,44 @@
+#include "data/config/levels/group_level.h"
+
+#include <set>
+
+#include "data/remote/level_remote_config.h"
+#include "foundation/ext/list_ext.h"
+
+namespace game {
+
+GroupLevel::GroupLevel(const LevelRemoteConfig& levels) {
+  std::string previousFish;
+  std::set<std::string> seenFish;
+  for (const LevelRemoteConfigData& level : levels.levelConfig) {
+    if (groupLevel.empty() || groupLevel.back().lobbyBG != level.lobbyBG) {
+      groupLevel.emplace_back().lobbyBG = level.lobbyBG;
+      groupLevel.back().idxChapter = static_cast<int>(groupLevel.size()) - 1;
+    }
+    const std::string fish = level.mainCharacter ? level.mainCharacter->character : "";
+    GroupLevelConfigData& chapter = groupLevel.back();
+    chapter.mapsLevel.push_back(level.level);
+    chapter.mainsLevel.push_back(fish);
+    chapter.hardDifficult.push_back(level.isHardMode);
+    chapter.challengeDifficult.push_back(level.gameMode != GameMode::Normal);
+    chapter.haveMainCharacter.push_back(std::exchange(previousFish, fish) != fish ? fish : "");
+    chapter.haveMainCharacter1stTimes.push_back(seenFish.insert(fish).second ? fish : "");
+  }
+}
+
+const GroupLevelConfigData* GroupLevel::GetGroup(int config, const GroupLevelConfigData*& nextGroup) const {
+  for (std::size_t i = 0; i < groupLevel.size(); ++i) {
+    if (!ListExt::Contains(groupLevel[i].mapsLevel, config)) continue;
+    nextGroup = &groupLevel[(i + 1) % groupLevel.size()];
+    return &groupLevel[i];
+  }
+  nextGroup = nullptr;
+  return nullptr;
+}
+
+std::string GroupLevelConfig::GetChapterName(int idx) const {
+  const auto position = static_cast<std::size_t>(idx);
+  return position < chapterName.size() ? chapterName[position].Content() : "";
+}
+
+}  // namespace game

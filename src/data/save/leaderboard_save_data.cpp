@@ -1,0 +1,102 @@
+#include "data/save/leaderboard_save_data.h"
+
+#include <algorithm>
+
+#include "data/database.h"
+#include "data/save/lenient_read.h"
+#include "data/save/local_save_data.h"
+#include "data/save/user_save_data.h"
+#include "foundation/ext/list_ext.h"
+
+namespace game {
+namespace {
+
+using Row = LeaderboardAnimScrollerData;
+
+int LiveScore() { return UserSaveData::Ins()->userInfo.starfishCollected; }
+
+const LeagueConfigData& League(LeagueTier tier) {
+  const LeagueConfigData* league = Database::leaderboardConfig()->GetLeagueConfig(tier);
+  if (!league) throw std::out_of_range(fmt::format("There is no league of tier {}", static_cast<int>(tier)));
+  return *league;
+}
+
+Row PlayerRow() {
+  const UserInfo& info = UserSaveData::Ins()->userInfo;
+  return {.score = info.starfishCollected,
+          .isMainUser = true,
+          .userName = info.userName,
+          .idAvatar = info.idAvatar,
+          .idFrame = info.idFrame};
+}
+
+Row DrawOpponent(const LeagueConfigData& league, const std::vector<std::string>& names) {
+  const UserProfileConfig& profile = *Database::userProfileConfig();
+  Row row;
+  row.userName = ListExt::Random(names);
+  row.score = Random::Range(league.minScore, league.maxScore);
+  row.idAvatar = Random::Range(0, static_cast<int>(profile.avatarData.size()));
+  row.idFrame = Random::Range(0, static_cast<int>(profile.frameData.size()));
+  return row;
+}
+
+}  // namespace
+
+LeaderboardSaveData* LeaderboardSaveData::Ins() { return LocalSaveData::LoadData<LeaderboardSaveData>(); }
+
+void LeaderboardSaveData::GetNewLeaderboardData() {
+  const LeagueConfigData& league = League(userLeagueTier);
+  std::vector<std::string> names;
+  Database::Ins()->nameLeagueConfig.GetNameDataWithTier(userLeagueTier, names);
+
+  ListExt::Fill(leaderboardData, std::max(league.totalPlayer - 1, 1), [&] { return DrawOpponent(league, names); });
+  leaderboardData.front().score = league.maxScore - 1;  // to overtake the leader is to leave the league's range
+  leaderboardData.push_back(PlayerRow());
+  SortLeaderboard();
+  userLeagueData = ListExt::Find(leaderboardData, &Row::isMainUser);
+  ForceSave();
+}
+
+void LeaderboardSaveData::SortLeaderboard() {
+  ListExt::SortDesc(leaderboardData, &Row::score);
+  ListExt::ForEach(leaderboardData, [](Row& row, int index) { row.rank = index + 1; });
+}
+
+// A tie ranks behind, and so does the player's own row while the score is unchanged.
+bool LeaderboardSaveData::CheckRankUp() const {
+  const auto ahead = std::ranges::count_if(leaderboardData, [live = LiveScore()](const Row& row) { return row.score >= live; });
+  return ahead + 1 < userLeagueData.rank;
+}
+
+bool LeaderboardSaveData::IsMaxLeague() const {
+  return std::ranges::none_of(Database::leaderboardConfig()->data,
+                              [this](const LeagueConfigData& league) { return league.Contains(userLeagueData.score); });
+}
+
+LeagueTier LeaderboardSaveData::IdentifyLeague(int starfish) {
+  const auto& leagues = Database::leaderboardConfig()->data;
+  const auto found = std::ranges::find_if(leagues, [starfish](const auto& league) { return league.Contains(starfish); });
+  return found != leagues.end() ? found->tier : ListExt::MaxBy(leagues, &LeagueConfigData::maxScore).tier;
+}
+
+void LeaderboardSaveData::ForceSave() const { LocalSaveData::SaveData(*this); }
+
+bool LeaderboardSaveData::Read(const Json& stored) { return ReadLeniently(stored, *this); }
+std::string LeaderboardSaveData::Write() const { return engine::JsonWriter::ToText(*this); }
+
+void LeaderboardSaveData::Load() {
+  const LeagueTier tier = IdentifyLeague(LiveScore());
+  const bool isUsable = ListExt::HaveAny(leaderboardData, &Row::isMainUser) &&
+                        Database::leaderboardConfig()->GetLeagueConfig(userLeagueTier);
+  if (isUsable) {
+    if (UserSaveData::Ins()->isShowNewLeague) return;  // the promotion is still to be shown, on the old table
+    const LeagueConfigData& league = League(tier);
+    const bool isCurrent = tier == userLeagueTier && leaderboardData.front().score == league.maxScore - 1 &&
+                           std::ssize(leaderboardData) == league.totalPlayer;
+    if (isCurrent) return;
+  }
+  userLeagueTier = tier;
+  GetNewLeaderboardData();
+}
+
+}  // namespace game
