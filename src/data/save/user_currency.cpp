@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/save/capped_sum.h"
 #include "data/save/user_save_data.h"
+#include "level/game_controller.h"
 #include "level/game_event.h"
 
 namespace game {
@@ -15,7 +16,8 @@ void UserCurrency::AddCurrency(CurrencyDefine define, int value, bool isRunAnim)
 
 void UserCurrency::AddCurrencyWithoutTrigger(CurrencyDefine define, int value) {
   const UserSaveData& save = *UserSaveData::Ins();
-  Book(define, value, save.curLevel);
+  const Ref<GameController> level = GameController::Ins();
+  Book(define, value, save.isGetGameLevel && level ? level->gameLevel : save.curLevel);
 }
 
 int UserCurrency::GetValueCurrency(CurrencyDefine define) const {
