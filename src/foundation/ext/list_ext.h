@@ -61,6 +61,14 @@ Item<Sequence> Best(const Sequence& sequence, Getter& getter, Bound bound, Bette
   return best;
 }
 
+/// By insertion: the lists are short, and libstdc++ 12's stable_sort trips a deprecation warning.
+template <class T, class Less, class Getter>
+void StableSort(std::vector<T>& list, Less less, Getter& getter) {
+  for (auto next = list.begin(); next != list.end(); ++next) {
+    std::rotate(std::ranges::upper_bound(list.begin(), next, std::invoke(getter, *next), less, getter), next, next + 1);
+  }
+}
+
 }  // namespace detail
 
 // Walking and filling
@@ -273,12 +281,12 @@ Item<Sequence> MaxBy(const Sequence& sequence, Getter valueGetter,
 /// Elements with equal keys keep their order.
 template <class T, class Getter>
 void SortAsc(std::vector<T>& sequence, Getter getter) {
-  std::ranges::stable_sort(sequence, std::less(), getter);
+  detail::StableSort(sequence, std::less(), getter);
 }
 
 template <class T, class Getter>
 void SortDesc(std::vector<T>& sequence, Getter getter) {
-  std::ranges::stable_sort(sequence, std::greater(), getter);
+  detail::StableSort(sequence, std::greater(), getter);
 }
 
 // Conversions
