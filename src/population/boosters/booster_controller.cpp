@@ -82,6 +82,7 @@ void BoosterController::Drift() {
   Object& self = GetObject();
   self.SetPosition(self.ToWorld({0.f, movementSpeed * Time::Delta()}));
   if (self.Position2D().y <= limitTop) return;
+  if (vfxLeave) PoolSystemNoSingleton::RequireObjectAt(vfxLeave, self.Position());
   onEndLifeTime(this);
   self.SetActive(false);
 }

@@ -25,6 +25,7 @@ class BoosterController : public Component {
   Ref<Collider> coll;
   Template vfxImpact;        // optional: played where the pickup is taken
   float weightImpact = 0.f;  // its chance, in percent
+  Template vfxLeave;         // optional: played where it leaves the map, which may be in view
 
   /// Arms a pickup that has been taken from the pool. `onEnd` hears when it is taken or leaves the map.
   void Active(std::string name, float value, float duration, Callback<Ref<BoosterController>> onEnd);

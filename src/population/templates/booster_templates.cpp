@@ -68,6 +68,7 @@ void BuildPickup(Object& root, const PickupKind& kind) {
   pickup.vfxSample = Template::Load(kind.sample);
   pickup.vfxImpact = Template::Load("Impacts/" + id);
   pickup.weightImpact = 100.f;
+  pickup.vfxLeave = ParticleSystem::TemplateOf("bubble_pop");
 
   Object& model = root.AddChild("Model");
   pickup.model = model;

@@ -46,8 +46,8 @@ CreatureController& AddCreature(Object& root, const std::string& id, CreatureMov
 }
 
 void BuildJellyfish(Object& root) {
-  // Its root is among its tentacles, so that all of it has left the map when the root has.
-  constexpr float kLift = 0.6f;
+  // Its root is in its bell, so that it stays under the surface when the root reaches it.
+  constexpr float kLift = -0.8f;
   auto& jellyfish = AddCreature(root, "jellyfish", CreatureMoveType::Jellyfish, ActorOrder::kCreature, kLift);
   jellyfish.rigid = root.Add<Body>();
   jellyfish.isCanBeSucked = true;

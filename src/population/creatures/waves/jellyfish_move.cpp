@@ -9,6 +9,11 @@
 #include "population/map/map_in_game_config.h"
 
 namespace game {
+namespace {
+
+constexpr float kFadeShare = 0.25f;  // of the last stroke
+
+}  // namespace
 
 void C_JellyfishMove::Enable(const std::any& data) {
   const auto& setUp = std::any_cast<const JellyfishTrigger::SetUpData&>(data);
@@ -19,25 +24,32 @@ void C_JellyfishMove::Enable(const std::any& data) {
                          }};
 }
 
+void C_JellyfishMove::Hide() {
+  Tween::KillOf(this);  // two strokes may overlap
+  Anim()->anim->SetAlpha(1.f);
+}
+
 void C_JellyfishMove::Stroke() {
   const auto map = MapInGameConfig::Instance();
   if (!Controller()->IsActived() || !map) return;
-  const Ref<Body> body = Controller()->rigid;
-  const Vec2 from = body->Position();
+  const Vec2 from = Controller()->rigid->Position();
   const float seconds = jellyFishTrigger->timeMovement;
   const float to = from.y + seconds - Random::Range(-1.f, 1.f);
-  const auto rise = [this, body, x = from.x](float y) {
-    Controller()->IsActived() ? body->MovePosition({x, y}) : Hide();
+  const float limit = map->LimitTop();
+  // The top of a map is in view, and may be the surface: the last stroke stops there, and the jellyfish fades away.
+  const auto rise = [this, x = from.x, limit](float y) {
+    Controller()->IsActived() ? Controller()->rigid->MovePosition({x, std::min(y, limit)}) : Hide();
   };
-  Tween::Value(this, from.y, to, seconds, rise).Ease(Ease::OutQuint).OnComplete(this, [this, limit = map->LimitTop()] {
-    LeaveAbove(limit);
-  });
+  const Tween stroke = Tween::Value(this, from.y, to, seconds, rise).Ease(Ease::OutQuint);
+  if (to < limit) return;
+  stroke.OnComplete(this, &C_JellyfishMove::Leave);
+  Tween::Value(this, 1.f, 0.f, seconds * kFadeShare, [this](float alpha) {
+    Anim()->anim->SetAlpha(alpha);
+  }).Delay(seconds * (1.f - kFadeShare));
 }
 
-void C_JellyfishMove::LeaveAbove(float limit) {
-  if (isHide || Controller()->rigid->Position().y < limit) return;
-  isHide = true;
-  Controller()->GetObject().SetActive(false);
+void C_JellyfishMove::Leave() {
+  Controller()->Hide();
   jellyFishTrigger->CheckCanSpawn();  // last: it may reuse this jellyfish, which ends this strategy
 }
 

@@ -14,16 +14,15 @@ class JellyfishTrigger;
 class C_JellyfishMove : public ICreatureMove {
   void Enable(const std::any& data) override;
   void Disable() override { dicStunCache.clear(); }
-  /// Stops its strokes, of which two may overlap.
-  void Hide() override { Tween::KillOf(this); }
+  /// Stops its stroke.
+  void Hide() override;
   void TriggerEnter(Collider& other) override;
 
   void Stroke();
-  void LeaveAbove(float limit);
+  void Leave();
   void Sting(Fish& fish);
 
   std::map<std::uint64_t, double> dicStunCache;  // by the id of a fish's object, the game time of its last sting
-  bool isHide = false;
   Ref<JellyfishTrigger> jellyFishTrigger;
 };
 
