@@ -29,7 +29,9 @@ void BuildFirstScene(Object& scene) {
   scene.AddChild("SoundController").Add<SoundController>();
   AdsManager& ads = *scene.AddChild("AdsManager", BuildAdsManager).Get<AdsManager>();
   BuildDebugConsole(scene.AddChild("DebugConsoleHandler"), ads);
-  scene.AddChild("DialogManager").Add<DialogManager>();
+  Object& dialogs = scene.AddChild("DialogManager");
+  dialogs.Add<DialogManager>();
+  dialogs.Add<InternetChecker>();
   scene.AddChild("ViewManager").Add<ViewManager>();
   scene.AddChild("InternetChecker").Add<InternetChecker>();
 }
