@@ -37,4 +37,16 @@ foreach(atlas IN LISTS atlases)
   list(APPEND asset_outputs "${ASSETS_OUT}/atlases/${atlas}.json")
 endforeach()
 
+# The lobby's pictures are drawn with the splash atlas, outside the assets, and packaged only in encrypted form.
+set(encrypt "${PROJECT_SOURCE_DIR}/tools/art/encrypt_picture.py")
+foreach(picture lobby_stand)
+  set(encrypted "${ASSETS_OUT}/pictures/${picture}.bytes")
+  add_custom_command(OUTPUT "${encrypted}"
+                     DEPENDS "${ASSETS_OUT}/atlases/splash.json" "${ASSETS_IN}/settings.json" "${encrypt}"
+                     COMMAND "${PYTHON}" -B "${encrypt}" "${ASSETS_IN}/settings.json"
+                             "${PROJECT_BINARY_DIR}/pictures/${picture}.png" "${encrypted}"
+                     COMMENT "Encrypting ${picture}")
+  list(APPEND asset_outputs "${encrypted}")
+endforeach()
+
 add_custom_target(assets ALL DEPENDS ${asset_outputs})
