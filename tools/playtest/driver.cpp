@@ -27,16 +27,6 @@ std::filesystem::path MakeTemporaryFolder() {
   return pattern;
 }
 
-bool Matches(const Object& object, std::string_view name) {
-  const std::size_t slash = name.rfind('/');
-  if (object.Name() != name.substr(slash + 1)) return false;
-  if (slash == std::string_view::npos) return true;
-  for (auto above = object.Parent(); above; above = above->Parent()) {
-    if (Matches(*above, name.substr(0, slash))) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 Driver::Driver(DriverOptions driverOptions)
@@ -108,6 +98,16 @@ void Driver::WaitForEvent(const std::string& name) {
   int& seen = eventsSeen[name];
   WaitUntil("the event " + name, [&] { return game->Services().analytics.Count(name) > seen; });
   ++seen;
+}
+
+bool Driver::Matches(const Object& object, std::string_view name) {
+  const std::size_t slash = name.rfind('/');
+  if (object.Name() != name.substr(slash + 1)) return false;
+  if (slash == std::string_view::npos) return true;
+  for (auto above = object.Parent(); above; above = above->Parent()) {
+    if (Matches(*above, name.substr(0, slash))) return true;
+  }
+  return false;
 }
 
 std::optional<VisibleObject> Driver::Find(std::string_view name) {

@@ -54,6 +54,7 @@ class Driver {
   /// Seconds since the driver was made, across restarts.
   double Elapsed() const { return elapsed; }
 
+  static bool Matches(const engine::Object& object, std::string_view name);
   /// The frontmost visible match.
   static std::optional<engine::ui::VisibleObject> Find(std::string_view name);
   /// A point of a visible match that nothing covers.

@@ -8,6 +8,7 @@
 #include "engine/core/screen.h"
 #include "engine/host/screenshot.h"
 #include "engine/input/input.h"
+#include "playtest/bot/bot.h"
 #include "playtest/monkey.h"
 #include "playtest/save_fields.h"
 
@@ -96,9 +97,11 @@ const std::map<std::string, void (*)(Driver&, Arguments&)> kCommands{
     {"focus", Focus},
     {"get", Get},
     {"monkey", [](Driver& driver, Arguments& arguments) { RunMonkey(driver, arguments.Next<float>()); }},
+    {"play", [](Driver& driver, Arguments& arguments) { PlayLevels(driver, arguments.Next<int>()); }},
     {"restart", [](Driver& driver, Arguments&) { driver.Restart(); }},
     {"set", Set},
     {"shot", [](Driver&, Arguments& arguments) { engine::Screenshot::Save(arguments.Rest()); }},
+    {"swim", [](Driver& driver, Arguments& arguments) { Swim(driver, arguments.Next<float>()); }},
     {"tap", [](Driver& driver, Arguments& arguments) { driver.Tap(arguments.Rest()); }},
     {"tree", [](Driver&, Arguments&) { fmt::print("{}", Driver::Tree()); }},
     {"type", Type},
