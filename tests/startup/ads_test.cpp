@@ -29,7 +29,8 @@ class AdsTest : public StartupTest {
     return isShown;
   }
   void AskForVideo() {
-    driver->WaitUntil("a video", [] { return AdsManager::Instance()->RewardVideoReady(); });
+    Play("wait 0.6");
+    ASSERT_TRUE(AdsManager::Instance()->RewardVideoReady());
     AdsHandler::Ins()->ShowRewardAds(Count(rewards), Count(failures));
   }
   bool ResumeShowsAd() {

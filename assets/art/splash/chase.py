@@ -42,7 +42,7 @@ def chase(prey, hat="", mote=bubble):
 
 def hunter(draw):
     p = Picture.centred(1500, 1100)
-    p.place(draw().still({"jaw": 34, "tail": -10}), (0, 0), -24, 5.2)
+    p.place(draw().still({"jaw": 34, "tail": -10}), (0, 0), -24, 4.7)
     return p
 
 

@@ -50,14 +50,18 @@ World& World::Get() {
   return *current;
 }
 
-/// Walks a snapshot, so that `action` may change the tree and walk again. Nothing is freed before the frame ends.
-template <class Action>
-void World::ForEachComponent(Object& root, bool includeInactive, Action action) {
+/// Walks a snapshot, once for each action, so that an action may change the tree and walk again. Nothing is freed
+/// before the frame ends.
+template <class... Actions>
+void World::ForEachComponent(Object& root, bool includeInactive, Actions... actions) {
   const std::size_t begin = walkStack.size();
   root.Visit(includeInactive, [this](Object& object) {
     for (const auto& component : object.components) walkStack.push_back(component.get());
   });
-  for (std::size_t i = begin, end = walkStack.size(); i < end; ++i) action(*walkStack[i]);
+  const auto walk = [this, begin, end = walkStack.size()](auto& action) {
+    for (std::size_t i = begin; i < end; ++i) action(*walkStack[i]);
+  };
+  (walk(actions), ...);
   walkStack.resize(begin);
 }
 
@@ -83,8 +87,8 @@ void World::Refresh(Component& component) {
 }
 
 void World::RefreshBranch(Object& root) {
-  if (root.activeInScene) ForEachComponent(root, false, [this](Component& each) { Create(each); });
-  ForEachComponent(root, false, [this](Component& each) { Refresh(each); });
+  // One snapshot for both, since an OnCreate may move its object out of the branch.
+  ForEachComponent(root, false, [this](Component& each) { Create(each); }, [this](Component& each) { Refresh(each); });
 }
 
 void World::Enlist(Component& component) {

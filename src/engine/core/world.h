@@ -45,8 +45,8 @@ class World {
   void Enlist(Component& component);
   void Run(Component::Hook hook, const char* name, void (Component::*method)());
   void Clear(Object& root);
-  template <class Action>
-  void ForEachComponent(Object& root, bool includeInactive, Action action);
+  template <class... Actions>
+  void ForEachComponent(Object& root, bool includeInactive, Actions... actions);
 
   Object* sceneRoot;
   Object* keptRoot;

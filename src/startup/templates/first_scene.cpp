@@ -33,7 +33,6 @@ void BuildFirstScene(Object& scene) {
   dialogs.Add<DialogManager>();
   dialogs.Add<InternetChecker>();
   scene.AddChild("ViewManager").Add<ViewManager>();
-  scene.AddChild("InternetChecker").Add<InternetChecker>();
 }
 
 }  // namespace game

@@ -22,7 +22,7 @@ constexpr std::array kThemes{
 /// Over the heads-up display of a level, which is built while the splash is still up.
 constexpr engine::Sorting kSplashSorting{engine::SortingLayer::View, 1000};
 constexpr float kUnitsPerWorldUnit = 100;
-constexpr Rect kSea{{-8, 0.9f}, {8, 21}};  // from the bottom of the screen
+constexpr Rect kSea{{-8, 0.9f}, {8, 24}};  // from the bottom of the screen
 constexpr float kStepsShare = 0.9f;        // of the bar; the rest is for the preload
 
 auto AddLogo(Object& parent, const ThemeArt& art) {
@@ -35,8 +35,8 @@ void BuildThemeArt(Object& root, const ThemeArt& art) {
   sea.SetLocalScale(Vec3(kUnitsPerWorldUnit));
   BuildScenery(sea, art.chapter, {.bounds = kSea, .seed = 4});
 
-  kit::Picture(root, "Hunter", art.hunter).CenterAt(Anchor::Center, {-610, -470}).Add<kit::Bob>(Vec2(36, 16), 2.6f);
-  kit::Picture(root, "Hero", art.hero).CenterAt(Anchor::Center, {30, 10}).Add<kit::Bob>(Vec2(0, 22), 1.8f);
+  kit::Picture(root, "Hunter", art.hunter).CenterAt(Anchor::Center, {-590, -520}).Add<kit::Bob>(Vec2(36, 16), 2.6f);
+  kit::Picture(root, "Hero", art.hero).CenterAt(Anchor::Center, {40, 40}).Add<kit::Bob>(Vec2(0, 22), 1.8f);
   AddLogo(root, art).Add<kit::Pulse>(0.02f, 2.4f);
 }
 
