@@ -58,6 +58,15 @@ struct Core : EngineTest {
   Trace trace;
 };
 
+TEST_F(Core, AnObjectThatLeavesItsBranchWhileItIsCreatedIsStillEnabled) {
+  struct Keeper : Component {
+    void OnCreate() override { GetObject().KeepAcrossScenes(); }
+  };
+  Ref<Keeper> keeper;
+  Object::Create("Branch", {}, [&](Object& root) { keeper = root.AddChild("Manager").Add<Keeper>(); });
+  EXPECT_TRUE(keeper->IsLive());
+}
+
 TEST_F(Core, HooksRunInOrder) {
   auto& object = Object::Create("A", {}, [this](Object& root) { root.Add<Tracer>(trace); });
   RunFrames(1, 0.03f);

@@ -1,5 +1,5 @@
 #include "data/remote/firebase_remote_handle.h"
-#include "platform/save/file_system.h"
+#include "engine/assets/assets.h"
 #include "startup_fixture.h"
 
 namespace game {
@@ -11,9 +11,7 @@ constexpr const char* kLater = "Wed, 15 Nov 2023 10:00:00 GMT";
 
 class ServerTest : public StartupTest {
  protected:
-  static std::string Sample(const std::string& name) {
-    return platform::FileSystem::Real().Read(TIDEGULP_SOURCE_FOLDER "/docs/server/" + name).value();
-  }
+  static std::string Sample(const std::string& name) { return engine::Assets::Read("../server/" + name); }
   /// A level file that is told from others by its first level's time limit.
   static std::string Levels(int mark) {
     Object file = Object::parse(Sample("levels.json"));
