@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include "allocations.h"
 #include "engine/anim/skeleton.h"
 #include "engine/app.h"
 #include "engine/core/object.h"
@@ -9,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "support/allocations.h"
 
 namespace {
 
@@ -69,9 +69,9 @@ void AnimatedBodies(benchmark::State& state) {
   }
   for (int i = 0; i < 600; ++i) app.Frame(kFrame);
 
-  const std::size_t before = bench::AllocationCount();
+  const std::size_t before = AllocationCount();
   for (auto _ : state) app.Frame(kFrame);
-  state.counters["allocations"] = static_cast<double>(bench::AllocationCount() - before);
+  state.counters["allocations"] = static_cast<double>(AllocationCount() - before);
 }
 BENCHMARK(AnimatedBodies)->Arg(500)->Unit(benchmark::kMillisecond);
 

@@ -85,7 +85,7 @@ void BuildPages(Object& root) {
     const auto card = Card(cell.Child("Face"), "Card", static_cast<CardLook>((i + 3) % 9));
     Icon(card, "Fish", i % 2 ? "avatars/pip" : "avatars/shark", 176).At(Anchor::Top, {0, -16});
     Label(card, "Level").AlongBottom(56, 24, 16)->SetKey("common.level", i);
-    cell->SetOn(i == 1);
+    cell->SetOn(i == 0);
   }
 
   const auto list = ScrollColumn(frame.body, "List").AlongBottom(536);

@@ -77,8 +77,8 @@ void DrawList::Picture(const Sprite& sprite, const Rect& area, Color color) {
 void DrawList::Sliced(const Sprite& sprite, const Rect& area, Color color, float borderScale) {
   if (!sprite || area.Width() <= 0.f || area.Height() <= 0.f) return;
   const auto& border = sprite.GetBorder();
-  // Both axes shrink alike, so that round corners stay round.
-  const Vec2 room = area.Size() / glm::max(Vec2(border.left + border.right, border.bottom + border.top), Vec2(1e-4f));
+  // Below its natural size the whole frame shrinks: round corners stay round, and the middle is never squeezed out.
+  const Vec2 room = area.Size() / sprite.Size();
   const float scale = std::min({borderScale, room.x, room.y});
   const Slices columns(area.min.x, area.max.x, border.left, border.right, sprite.Size().x, scale);
   const Slices rows(area.min.y, area.max.y, border.bottom, border.top, sprite.Size().y, scale);

@@ -7,8 +7,9 @@
 namespace engine::ui {
 namespace {
 
-constexpr float kShrinkStep = 0.0625f;  // coarse, so that the glyph atlas holds few sizes
-constexpr float kSlack = 0.002f;        // ems, against rounding in a box that was fitted to the text
+constexpr float kShrinkStep = 0.0625f;      // coarse, so that the glyph atlas holds few sizes
+constexpr float kSlack = 0.002f;            // ems, against rounding in a box that was fitted to the text
+constexpr float kBalanceTolerance = 0.25f;  // ems
 
 /// Takes a colour tag off the front of `text`. Whatever else stands in angle brackets is plain text.
 bool TakeColorTag(std::string_view& text, std::vector<Color>& stack) {
@@ -62,7 +63,8 @@ TextLayout::Block TextLayout::BreakLines(const TextStyle& style, float widthInEm
         if (overflows) break;
         line.width = pen;
       }
-      const bool endsWord = letter.code == U' ' || (letter.code == U'-' && line.end > begin && letters[line.end - 1].code != U' ');
+      const bool endsWord =
+          letter.code == U' ' || (letter.code == U'-' && line.end > begin && letters[line.end - 1].code != U' ');
       if (endsWord) atLastGap = Line{begin, line.end + 1, line.width};
     }
     if (overflows && atLastGap) line = *atLastGap;
@@ -75,6 +77,18 @@ TextLayout::Block TextLayout::BreakLines(const TextStyle& style, float widthInEm
   return block;
 }
 
+/// Narrows the lines as far as their number allows, so that no word is left alone on the last.
+void TextLayout::Balance(const TextStyle& style, float widthInEms) {
+  const std::size_t count = lines.size();
+  float tooNarrow = 0.f;
+  while (widthInEms - tooNarrow > kBalanceTolerance) {
+    const float width = (tooNarrow + widthInEms) / 2.f;
+    const bool holds = !BreakLines(style, width).splitsWord && lines.size() == count;
+    (holds ? widthInEms : tooNarrow) = width;
+  }
+  BreakLines(style, widthInEms);
+}
+
 void TextLayout::Arrange(const TextStyle& style, Vec2 box) {
   Block block;
   const float minScale = std::clamp(style.minScale, kShrinkStep, 1.f);
@@ -85,6 +99,8 @@ void TextLayout::Arrange(const TextStyle& style, Vec2 box) {
     const bool fits = !block.splitsWord && block.size.x <= room.x + kSlack && block.size.y <= room.y + kSlack;
     if (fits || scale == minScale) break;
   }
+
+  if (lines.size() > 1 && style.wrap && style.alignment.x == Anchor::Center.x) Balance(style, block.size.x);
 
   lineCount = static_cast<int>(lines.size());
   const Vec2 room = box / typeSize;

@@ -21,7 +21,8 @@ class TextLayout {
   };
 
   void Parse(std::string_view utf8, bool richText);
-  /// Places the letters in a box, at the largest type size that the style allows and that fits.
+  /// Places the letters in a box, at the largest type size that the style allows and that fits. Centred lines are
+  /// made about equally long.
   void Arrange(const TextStyle& style, Vec2 box);
   /// The room needed at full size by lines of at most `width`.
   Vec2 Measure(const TextStyle& style, float width);
@@ -45,6 +46,7 @@ class TextLayout {
   };
 
   Block BreakLines(const TextStyle& style, float widthInEms);
+  void Balance(const TextStyle& style, float widthInEms);
 
   std::vector<Letter> letters;
   std::vector<Line> lines;

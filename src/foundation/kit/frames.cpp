@@ -39,9 +39,7 @@ Widget<ui::ViewContainer> Overlay(Object& root, Color dim, engine::Sorting sorti
 
 Widget<ui::RectTransform> BannerSafeArea(Object& parent) {
   const auto area = Box(parent, "SafeArea");
-  auto& inset = area.Add<game::CanvasDynamicSize>();
-  inset.rectTrans = area;
-  inset.factorScale = kBannerFactor;
+  area.Add<game::CanvasDynamicSize>().factorScale = kBannerFactor;
   return area;
 }
 

@@ -44,7 +44,9 @@ Widget<ui::Image> Selection(Object& cell) { return Picture(cell, "Selection", "u
 
 Widget<ui::Text> Ribbon(Object& parent, std::string_view key, float width, std::string_view sprite) {
   const auto ribbon = Picture(parent, "Ribbon", sprite).Wide(width);
-  const auto title = Label(ribbon, "Title", key, Outlined(60)).Stretch({80, 36, 80, 8});
+  ui::TextStyle style = Outlined(60);
+  if (sprite == "ui/ribbon") style.outlineColor = style.shadowColor = Color::Hex(0x84240f);
+  const auto title = Label(ribbon, "Title", key, style).Stretch({80, 36, 80, 8});
   return {ribbon.GetRect(), title->NoWrap()};
 }
 

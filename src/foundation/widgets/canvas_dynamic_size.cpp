@@ -8,6 +8,7 @@
 namespace game {
 
 void CanvasDynamicSize::OnCreate() {
+  if (!rectTrans) rectTrans = ui::RectOf(GetObject());
   GameEvent::OnBannerAds->Add(this, &CanvasDynamicSize::OnBannerAdsShow);
   OnBannerAdsShow(false);
 }

@@ -8,7 +8,7 @@ namespace game {
 /// Pulls a rectangle's top edge down while the banner ad is shown. Added by the screen's template.
 class CanvasDynamicSize : public Component {
  public:
-  Ref<ui::RectTransform> rectTrans;
+  Ref<ui::RectTransform> rectTrans;  // its own when left empty
   float factorScale = 1.f;
 
   void OnBannerAdsShow(bool isShow);

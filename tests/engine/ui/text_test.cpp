@@ -44,6 +44,14 @@ TEST_F(TextTest, LinesStandWhereTheyAreAligned) {
   EXPECT_GT(text.Arranged().EndPen().y, 160);
 }
 
+TEST_F(TextTest, CentredLinesAreBalanced) {
+  Text& text = AddText("eel eel eel eel", {AddText("eel eel eel", {}).PreferredWidth(), 500});
+  const auto& letters = text.Arranged().Letters();
+  EXPECT_LT(letters[8].pen.y, letters[4].pen.y);
+  text.Align(Anchor::Left).Arranged();
+  EXPECT_EQ(letters[8].pen.y, letters[4].pen.y);
+}
+
 TEST_F(TextTest, ColourTagsNestAndAnythingElseIsPlain) {
   Text& text = AddText("a<color=#FF0000>b<color #00ff0080>c</color>d</color>e", {400, 100});
   EXPECT_EQ(text.PlainText(), "abcde");

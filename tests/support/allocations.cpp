@@ -1,4 +1,4 @@
-#include "allocations.h"
+#include "support/allocations.h"
 
 #include <cstdlib>
 #include <new>
@@ -9,7 +9,14 @@ thread_local std::size_t count = 0;
 
 }  // namespace
 
-std::size_t bench::AllocationCount() { return count; }
+std::size_t AllocationCount() { return count; }
+
+#if __has_feature(address_sanitizer)
+
+// The sanitizer keeps its own operator new, and calls this.
+extern "C" void __sanitizer_malloc_hook(const volatile void* /*memory*/, std::size_t /*size*/) { ++count; }
+
+#else
 
 void* operator new(std::size_t size) {
   ++count;
@@ -19,3 +26,5 @@ void* operator new(std::size_t size) {
 
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t /*size*/) noexcept { std::free(memory); }
+
+#endif
