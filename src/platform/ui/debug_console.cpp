@@ -18,6 +18,7 @@ constexpr std::size_t kLongestLine = 240;
 constexpr std::array kLevelColours{"#e8f4ff", "#ffd75e", "#ffab91", "#ff5c7a"};
 constexpr engine::Vec2 kCommandSize{312.f, 128.f};
 constexpr float kCommandGap = 24;
+constexpr float kTopInset = 152;  // clear of the frame rate
 
 std::string Marked(const engine::LogLine& line) {
   std::string text = line.text.size() > kLongestLine ? line.text.substr(0, kLongestLine) + "..." : line.text;
@@ -36,14 +37,14 @@ DebugConsole& DebugConsole::Build(engine::Object& root) {
   auto& window = ui::AddRect(root, "Window").Stretch().Hidden();
   console.window = window.GetObject();
   window.Add<ui::Image>(kInk.WithAlpha(0.96f)).BlockTouches();
-  auto& title = ui::AddRect(window, "Title").AlongTop(128, 48, 48).Add<ui::Text>(OutlinedStyle(60));
+  auto& title = ui::AddRect(window, "Title").AlongTop(128, kTopInset, 48).Add<ui::Text>(OutlinedStyle(60));
   title.SetKey("platform.console_title").Align(ui::Anchor::Left);
   auto& close = AddRoundButton(window, "Close", "red", "close").OnClick(console, [&] { console.SetOpen(false); });
-  close.GetRect().At(ui::Anchor::TopRight, {-48, -48}, {128, 128});
+  close.GetRect().At(ui::Anchor::TopRight, {-48, -kTopInset}, {128, 128});
   auto& clear = AddRoundButton(window, "Clear", "orange", "restart").OnClick(console, &DebugConsole::Clear);
-  clear.GetRect().At(ui::Anchor::TopRight, {-200, -48}, {128, 128});
+  clear.GetRect().At(ui::Anchor::TopRight, {-200, -kTopInset}, {128, 128});
 
-  console.scroll = ui::AddRect(window, "Log").Stretch({48, 200, 48, 200}).Add<ui::ScrollView>();
+  console.scroll = ui::AddRect(window, "Log").Stretch({48, 200, 48, kTopInset + 152}).Add<ui::ScrollView>();
   console.lines = console.scroll->Content().Add<ui::Text>(
       ui::TextStyle{.size = 28, .alignment = ui::Anchor::TopLeft, .minScale = 1});
   console.commands = ui::AddRect(window, "Commands").AlongBottom(kCommandSize.y, 48, 48).GetObject();

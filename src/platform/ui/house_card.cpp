@@ -32,22 +32,38 @@ AdWords WordsOf(AdFormat format) {
   return {"platform.break_title", "platform.ad_body", "platform.continue"};
 }
 
-/// The picture in turning rays, and the paragraph under it.
-void AddMessage(Object& panel, std::string_view picture, std::string_view bodyKey) {
-  auto& rays = ui::AddRect(panel, "Rays").CenterAt(ui::Anchor::Top, {0, -300}, {440, 440});
+/// A fish with the play badge in turning rays, and the paragraph under it.
+void AddMessage(Object& panel, std::string_view bodyKey) {
+  auto& rays = ui::AddRect(panel, "Rays").CenterAt(ui::Anchor::Top, {0, -300}, {560, 560});
   rays.Add<ui::Image>("ui/rays", kSunlight);
   engine::Tween::Rotate(rays.GetObject(), -360, kRaysTurnSeconds)
       .Ease(engine::Ease::Linear)
       .Loops(engine::Tween::kForever)
       .RealTime();
-  ui::AddRect(panel, "Picture").CenterAt(ui::Anchor::Top, {0, -300}, {208, 208}).Add<ui::Image>(picture);
+  ui::AddRect(panel, "Picture").CenterAt(ui::Anchor::Top, {-16, -290}, {320, 320}).Add<ui::Image>("avatars/pip");
+  ui::AddRect(panel, "Badge").CenterAt(ui::Anchor::Top, {150, -410}, {144, 144}).Add<ui::Image>("ui/ad");
   ui::AddRect(panel, "Message").AlongTop(250, 510, 72).Add<ui::Text>(InkStyle(44)).SetKey(bodyKey);
+}
+
+/// The sea that hides the game, with shadows of fish above and below the panel.
+void AddWater(Object& root) {
+  ui::AddRect(root, "Water").Stretch().Add<ui::Image>(kDeepWater).BlockTouches();
+  ui::AddRect(root, "Light").Stretch().Add<ui::Image>("ui/fade", kShallowWater);
+  const auto addShadow = [&root](std::string_view fish, engine::Vec2 place, float size) {
+    ui::AddRect(root, "Shadow").CenterAt(place, {}, {size, size}).Add<ui::Image>(fish, kDeepWater.WithAlpha(0.3f));
+  };
+  for (const engine::Vec2 place : {engine::Vec2(0.6f, 0.89f), {0.72f, 0.94f}, {0.77f, 0.87f}, {0.88f, 0.92f}}) {
+    addShadow("avatars/sardine", place, 130);
+  }
+  addShadow("avatars/tuna", {0.22f, 0.9f}, 300);
+  addShadow("avatars/shark", {0.3f, 0.1f}, 440);
+  addShadow("avatars/jellyfish", {0.8f, 0.11f}, 240);
 }
 
 ui::Slider& AddCountdownBar(Object& panel) {
   auto& track = ui::AddRect(panel, "Countdown").At(ui::Anchor::Bottom, {0, 88}, {640, 56});
   track.Add<ui::Image>("ui/bar_track");
-  auto& fill = ui::AddRect(ui::AddRect(track, "FillArea").Stretch(8), "Fill");
+  auto& fill = ui::AddRect(ui::AddRect(track, "FillArea").Stretch(8), "Fill").Stretch();
   fill.Add<ui::Image>("ui/bar_gold");
   return track.Add<ui::Slider>().SetFill(fill);
 }
@@ -57,8 +73,7 @@ ui::Slider& AddCountdownBar(Object& panel) {
 HouseCard& HouseCard::Open(std::string name, Answer onClosed, const std::function<void(HouseCard&)>& build) {
   Object& root = Object::Create(std::move(name), {}, [&](Object& object) {
     object.Add<ui::Canvas>(engine::SortingLayer::Top, kCardOrder);
-    ui::AddRect(object, "Water").Stretch().Add<ui::Image>(kDeepWater).BlockTouches();
-    ui::AddRect(object, "Light").Stretch().Add<ui::Image>("ui/fade", kShallowWater);
+    AddWater(object);
     build(object.Add<HouseCard>());
   });
   root.KeepAcrossScenes();
@@ -77,7 +92,7 @@ HouseCard& HouseCard::ShowAd(AdFormat format, float seconds, Answer onClosed) {
     const AdWords words = WordsOf(format);
     const auto close = [&card] { card.Close(card.isWatched); };
     auto& panel = AddPanel(card.GetObject(), {880, 1000}, words.title);
-    AddMessage(panel, "ui/ad", words.body);
+    AddMessage(panel, words.body);
     AddCloseButton(panel).OnClick(card, close);
     bar = AddCountdownBar(panel);
     label = ui::AddRect(bar->GetObject(), "Seconds").At(ui::Anchor::Top, {0, 72}, {200, 64}).Add<ui::Text>(InkStyle(56));
@@ -91,7 +106,7 @@ HouseCard& HouseCard::ShowAd(AdFormat format, float seconds, Answer onClosed) {
 HouseCard& HouseCard::ShowConsent(Answer onAnswered) {
   return Open("ConsentCard", std::move(onAnswered), [](HouseCard& card) {
     auto& panel = AddPanel(card.GetObject(), {880, 1160}, "platform.consent_title");
-    AddMessage(panel, "ui/ad", "platform.consent_body");
+    AddMessage(panel, "platform.consent_body");
     auto& allow = AddTextButton(panel, "Allow", "green", "platform.allow").OnClick(card, [&card] { card.Close(true); });
     allow.GetRect().At(ui::Anchor::Bottom, {0, 224}, kButtonSize);
     auto& refuse = AddTextButton(panel, "Refuse", "red", "platform.refuse").OnClick(card, [&card] { card.Close(false); });
