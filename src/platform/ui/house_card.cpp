@@ -52,7 +52,7 @@ void AddWater(Object& root) {
   const auto addShadow = [&root](std::string_view fish, engine::Vec2 place, float size) {
     ui::AddRect(root, "Shadow").CenterAt(place, {}, {size, size}).Add<ui::Image>(fish, kDeepWater.WithAlpha(0.3f));
   };
-  for (const engine::Vec2 place : {engine::Vec2(0.6f, 0.89f), {0.72f, 0.94f}, {0.77f, 0.87f}, {0.88f, 0.92f}}) {
+  for (const engine::Vec2& place : {engine::Vec2(0.6f, 0.89f), {0.72f, 0.94f}, {0.77f, 0.87f}, {0.88f, 0.92f}}) {
     addShadow("avatars/sardine", place, 130);
   }
   addShadow("avatars/tuna", {0.22f, 0.9f}, 300);

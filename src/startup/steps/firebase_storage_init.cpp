@@ -13,6 +13,7 @@ namespace {
 
 using platform::FileSystem;
 
+constexpr const char* UriFileScheme = "file://";
 constexpr const char* kCacheName = "levelConfig.txt";
 constexpr const char* kDownloadSuffix = ".download";
 constexpr std::int64_t kMillisPerSecond = 1000;
@@ -121,7 +122,7 @@ Task<std::optional<platform::StorageMetadata>> FirebaseStorageInit::GetMetadata(
 
 Task<bool> FirebaseStorageInit::DownloadToFile() {
   const auto download = platform::WithSuffix(CachePath(), kDownloadSuffix);
-  const std::string uri = "file://" + download.string();
+  const std::string uri = UriFileScheme + download.string();
   Log::Error("Downloading {0} to {1}...", levelConfigRef.path, uri);
   if (!co_await Succeeds(Storage().Download(levelConfigRef, download, DisplayDownloadState))) co_return false;
   Log::Error("Finished downloading file {0} ({1})", uri, download.string());
