@@ -120,7 +120,9 @@ class UIIngame : public Component {
   /// Leaves without booking anything.
   void TutorialBackToLobby();
   void LevelEnd(bool isWin);
-  /// Pays this attempt's gold for the lobby to animate, unless it has been paid.
+  /// Pays gold quietly, and leaves it to the lobby to animate. `source` is for analytics.
+  static void BookGold(int gold, const char* source);
+  /// The same with this attempt's gold, unless that has been paid.
   void BookLevelGold(const char* source);
   /// Adds the fish eaten since the last call to their achievements.
   void ReportAchievements();
@@ -136,6 +138,8 @@ class UIIngame : public Component {
   void SetUpBoosterButtons();
   void ShowBanner(Object& banner, Callback<> onDone);
   void OpenLobby();
+  void StopTimer();
+  static void KillTweens();
   /// The attempt's gold the first time, and 0 after that.
   int TakeLevelGold();
 

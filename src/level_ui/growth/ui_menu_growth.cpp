@@ -1,0 +1,64 @@
+#include "level_ui/growth/ui_menu_growth.h"
+
+#include "data/config/fish/enemy_config.h"
+#include "data/config/fish/fish_config.h"
+#include "engine/ui/slider.h"
+#include "level/fish/main_character.h"
+#include "level/game_event.h"
+#include "level/in_game_define.h"
+#include "level_ui/growth/ui_menu_fish.h"
+
+namespace game {
+namespace {
+
+constexpr std::size_t kShownGroups = 3;
+
+}  // namespace
+
+void UIMenuGrowth::SetUp(Ref<MainCharacter> fish, const std::vector<float>& thresholds,
+                         const std::vector<EnemyConfigGroup>& enemies) {
+  mainCharacter = fish;
+  exp = thresholds;
+  for (const auto& slider : slideLevel) slider->SetValue(0.f);
+  FillIcons(enemies);
+  GameEvent::OnUpdateUILevel->Set(this, &UIMenuGrowth::UpdateSlider);
+  onSetUp();
+}
+
+void UIMenuGrowth::FillIcons(const std::vector<EnemyConfigGroup>& enemies) {
+  for (const auto& icon : menuFish) icon->GetObject().SetActive(false);
+  auto free = menuFish.begin();
+  for (std::size_t group = 0; group < std::min(enemies.size(), kShownGroups); ++group) {
+    for (const EnemyConfig& enemy : enemies[group].fishes) {
+      if (enemy.ignoreMenuGrowth || enemy.fishConfigs.empty() || free == menuFish.end()) continue;
+      UIMenuFish& icon = **free++;
+      icon.GetObject().SetActive(true);
+      icon.SetUp(engine::Sprite::Load(enemy.fishConfigs.front()->avatarSpr), group == 0);
+      icon.levelIdx = static_cast<int>(group);
+    }
+  }
+}
+
+std::optional<UIMenuGrowth::Progress> UIMenuGrowth::CurrentProgress() const {
+  const auto stage = static_cast<std::size_t>(InGameDefine::GetIdxWithMainCharacterLevel(mainCharacter->Level()));
+  if (stage >= slideLevel.size() || stage >= exp.size()) return std::nullopt;
+  return Progress{stage, mainCharacter->Exp(), exp[stage]};
+}
+
+void UIMenuGrowth::UpdateSlider() {
+  if (const auto progress = CurrentProgress()) slideLevel[progress->stage]->SetValue(progress->Share());
+}
+
+void UIMenuGrowth::UpdateFishMenu(int stage) {
+  for (const auto& icon : menuFish) icon->Active(stage >= icon->levelIdx);
+}
+
+std::vector<engine::Sprite> UIMenuGrowth::GetSpriteAtLevelIndex(int stage) const {
+  std::vector<engine::Sprite> sprites;
+  for (const auto& icon : menuFish) {
+    if (icon->GetObject().IsActive() && icon->levelIdx == stage) sprites.push_back(icon->FishSprite());
+  }
+  return sprites;
+}
+
+}  // namespace game
