@@ -11,7 +11,6 @@
 #include "level/fish/main_character.h"
 #include "level/game_controller.h"
 #include "level/game_event.h"
-#include "level/in_game_define.h"
 #include "level/score/frenzy_text_controller.h"
 #include "level_ui/boosters/tutorial_booster_ingame.h"
 #include "level_ui/boosters/ui_in_game_booster.h"
@@ -139,7 +138,7 @@ void UIIngame::ShowUiPoision(Ref<Object> target, float cd) {
 void UIIngame::ShowUiYummy(Ref<MainCharacter> main) {
   if (!main) return uiYummy->GetObject().SetActive(false);
   Tween::CallAfterReal(this, kYummyDelay, [this, main] {
-    const int stage = InGameDefine::GetIdxWithMainCharacterLevel(main->Level());
+    const int stage = main->Stage();
     menuGrowth->UpdateFishMenu(stage);
     auto newlyEdible = menuGrowth->GetSpriteAtLevelIndex(stage);
     uiYummy->GetObject().SetActive(!newlyEdible.empty());
@@ -158,9 +157,7 @@ void UIIngame::ShowIndicator(Ref<Fish> target) {
 
 void UIIngame::ShowArielIndicator(Ref<Object> target) { arielIndicator->SetUp(masterCanvas, target); }
 
-int UIIngame::GrowthStage() const {
-  return InGameDefine::GetIdxWithMainCharacterLevel(gameController->mainCharacter->Level());
-}
+int UIIngame::GrowthStage() const { return gameController->mainCharacter->Stage(); }
 
 void UIIngame::ForceTest() { GameEvent::OnLevelComplete(); }
 

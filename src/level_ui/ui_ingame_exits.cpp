@@ -39,7 +39,7 @@ void UIIngame::ResultGame(bool isWin) {
 void UIIngame::TryAgain() {
   SetControlEnable(true);
   GameEvent::OnBoosterExtraLife(1);
-  if (timeCd && gameController->Mode() != GameMode::Normal && !timeCd->IsRemindCd()) {
+  if (timeCd && gameController->IsTimed() && !timeCd->IsRemindCd()) {
     timeCd->UpdateCountdown(kReviveSeconds, /*isAdditive=*/false, /*isSeconds=*/false);
   }
   gameController->TryAgain({});
@@ -88,7 +88,7 @@ void UIIngame::TutorialBackToLobby() {
 
 void UIIngame::LevelEnd(bool isWin) {
   int& gold = *LobbyView::MarkPlayAnimGold;
-  if (gold == 0) gold = gameController->report.TotalGold();
+  if (gold == 0) gold = gameController->report.totalGold;
   Database::Tracking(AnalyticsEventDefine::level_end,
                      {isWin ? "win" : "lose", gold, LevelStanding(gameController->gameLevel)});
   SomethingNewDialog::IsResult = isWin;
@@ -103,7 +103,7 @@ void UIIngame::BookGold(int gold, const char* source) {
   UserSaveData::Ins()->currency.AddCurrencyWithoutTrigger(CurrencyDefine::GOLD, gold);
 }
 
-int UIIngame::TakeLevelGold() { return std::exchange(isGoldBooked, true) ? 0 : gameController->report.TotalGold(); }
+int UIIngame::TakeLevelGold() { return std::exchange(isGoldBooked, true) ? 0 : gameController->report.totalGold; }
 
 void UIIngame::ReportAchievements() { achievements.Report(gameController->report); }
 

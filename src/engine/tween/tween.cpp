@@ -248,10 +248,12 @@ void Tween::KillOf(Owner target) {
   for (const auto& tween : *running) KillWhere(*tween, [target](const State& each) { return each.owner == target; });
 }
 
-void Tween::KillAll() {
+int Tween::KillAll() {
+  int count = 0;
   for (const auto& tween : *running) {
-    if (!tween->isProtected && !tween->inSequence) tween->killed = true;
+    if (!tween->isProtected && !tween->inSequence && !std::exchange(tween->killed, true)) ++count;
   }
+  return count;
 }
 
 }  // namespace engine

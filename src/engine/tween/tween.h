@@ -116,7 +116,8 @@ class Tween {
 
   /// Kills the tweens whose target, or owner, is exactly this one.
   static void KillOf(Owner target);
-  static void KillAll();
+  /// Answers how many it has killed.
+  static int KillAll();
 
  private:
   friend class App;

@@ -2,9 +2,9 @@
 
 #include "data/database.h"
 #include "data/save/user_save_data.h"
+#include "level/eating/radar.h"
 #include "level/fish/main_character.h"
 #include "level/game_controller.h"
-#include "level/in_game_define.h"
 #include "population/boosters/booster_skill_factory.h"
 
 namespace game {
@@ -33,7 +33,7 @@ void UIInGameBooster::UseBooster() {
   booster->Affect();
   Database::Tracking(AnalyticsEventDefine::level_item_use,
                      {BoosterSkillFactory::GetNameAnalytic(curBooster),
-                      InGameDefine::GetIdxWithMainCharacterLevel(fish.Level()), AnalyticsValues::Player()});
+                      fish.Stage(), AnalyticsValues::Player()});
 }
 
 void UIInGameBooster::SetAmount(int value) {

@@ -5,7 +5,6 @@
 #include "engine/ui/slider.h"
 #include "level/fish/main_character.h"
 #include "level/game_event.h"
-#include "level/in_game_define.h"
 #include "level_ui/growth/ui_menu_fish.h"
 
 namespace game {
@@ -40,13 +39,17 @@ void UIMenuGrowth::FillIcons(const std::vector<EnemyConfigGroup>& enemies) {
 }
 
 std::optional<UIMenuGrowth::Progress> UIMenuGrowth::CurrentProgress() const {
-  const auto stage = static_cast<std::size_t>(InGameDefine::GetIdxWithMainCharacterLevel(mainCharacter->Level()));
+  const auto stage = static_cast<std::size_t>(mainCharacter->Stage());
   if (stage >= slideLevel.size() || stage >= exp.size()) return std::nullopt;
   return Progress{stage, mainCharacter->Exp(), exp[stage]};
 }
 
 void UIMenuGrowth::UpdateSlider() {
-  if (const auto progress = CurrentProgress()) slideLevel[progress->stage]->SetValue(progress->Share());
+  const auto progress = CurrentProgress();
+  if (!progress) return;
+  // A head start skips stages without earning their experience.
+  for (std::size_t done = 0; done < progress->stage; ++done) slideLevel[done]->SetValue(1.f);
+  slideLevel[progress->stage]->SetValue(progress->Share());
 }
 
 void UIMenuGrowth::UpdateFishMenu(int stage) {

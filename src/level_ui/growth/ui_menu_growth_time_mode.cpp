@@ -47,7 +47,7 @@ void UIMenuGrowthTimeMode::ContinueTime() {
 void UIMenuGrowthTimeMode::OnTimeEnd() {
   const auto progress = CurrentProgress();
   if (!progress || progress->exp >= progress->threshold) return;
-  if (GameController::Ins->Mode() == GameMode::Time) return GameEvent::OnLevelComplete();
+  if (GameController::Ins()->Mode() == GameMode::Time) return GameEvent::OnLevelComplete();
   GameEvent::OnPause(true);
   GameEvent::OnShowResult(false);
 }

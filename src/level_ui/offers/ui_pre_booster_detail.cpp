@@ -28,7 +28,7 @@ void UIPreBoosterDetail::OnRewarded() {
 void UIPreBoosterDetail::ClaimRewardHandle() {
   switch (define) {
     case PreBoosterType::X2Fish:
-      controller->mainCharacter->IsX2Fish = true;
+      controller->mainCharacter->SetIsX2Fish(true);
       break;
     case PreBoosterType::ExtraLife:
       controller->SetExtraLife(controller->ExtraLife() * 2);

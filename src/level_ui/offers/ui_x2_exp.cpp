@@ -16,7 +16,7 @@ void UIx2Exp::X2ExpBtnHandle() {
   Database::Tracking(AnalyticsEventDefine::rw_doubleexp_click, AnalyticsValues::Player());
   Database::Tracking(AnalyticsEventDefine::rw_click, {"double_exp", AnalyticsValues::Level()});
   RequestRewardedVideo({this, [this] {
-                          gameController->mainCharacter->IsX2ExpAds = true;
+                          gameController->mainCharacter->SetIsX2ExpAds(true);
                           GetObject().SetActive(false);
                         }});
 }

@@ -12,7 +12,7 @@ constexpr int kCoins = 5;
 }  // namespace
 
 bool ReportObject::IsStarfish(const LevelReport::MenuReport& entry) {
-  return std::ranges::find(entry.nameFish, "Starfish") != entry.nameFish.end();
+  return std::ranges::find(entry.nameFish, LevelReport::kStarfish) != entry.nameFish.end();
 }
 
 void ReportObject::SetUp(const LevelReport::MenuReport& entry) {

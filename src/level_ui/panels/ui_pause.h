@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/view_container.h"
 #include "foundation/prelude.h"

@@ -49,7 +49,7 @@ void UIResult::OnEnable() {
   Enable();
 
   const LevelReport& report = gameController->report;
-  levelGold = report.TotalGold();
+  levelGold = report.totalGold;
   ForPlayedLevel([this] { uiIngame->BookLevelGold("level_win"); });
   Database::Tracking(AnalyticsEventDefine::level_complete,
                      {report.TotalScore(), report.GetAnalyticReport(), LevelStanding(gameController->gameLevel)});

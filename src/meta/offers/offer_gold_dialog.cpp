@@ -1,0 +1,44 @@
+#include "meta/offers/offer_gold_dialog.h"
+
+#include "data/database.h"
+#include "data/save/user_save_data.h"
+#include "foundation/ext/date_time_ext.h"
+#include "foundation/ext/string_ext.h"
+#include "lobby/topbar/topbar.h"
+#include "startup/ads/rewarded_offer.h"
+
+namespace game {
+namespace {
+
+constexpr char kPlacement[] = "free_coin";
+
+}  // namespace
+
+void OfferGoldDialog::OnShow() {
+  View::OnShow();
+  const RemoteAdConfig& rules = Database::Ins()->remoteAdConfig;
+  adGoldTxt->SetText(StringExt::ToStringEnUs(rules.adGold));
+  const bool isDue = DateTimeExt::TimeRemainUtc(UserSaveData::Ins()->ads.lastTimeAdGoldShow, rules.timeBetween2AdGold) == 0;
+  offerAdsObj->SetActive(isDue);
+  if (!isDue) return Hide();
+  Database::Tracking(AnalyticsEventDefine::rw_freecoin_show, AnalyticsValues::Player());
+  Database::Tracking(AnalyticsEventDefine::rw_prompt, {kPlacement, AnalyticsValues::Level()});
+}
+
+void OfferGoldDialog::BuyAdOffer() {
+  Database::Tracking(AnalyticsEventDefine::rw_freecoin_click, AnalyticsValues::Player());
+  Database::Tracking(AnalyticsEventDefine::rw_click, {kPlacement, AnalyticsValues::Level()});
+  if (RequestRewardedVideo({this, &OfferGoldDialog::GrantGold})) {
+    UserSaveData::Ins()->ads.lastTimeAdGoldShow = DateTimeExt::UnixTimeStampUtcNow();
+  }
+}
+
+void OfferGoldDialog::GrantGold() {
+  Topbar::SetGoldAnimStartPosition({});
+  UserCurrency::From = "rw_freecoin";
+  UserSaveData::Ins()->currency.AddCurrency(CurrencyDefine::GOLD, Database::Ins()->remoteAdConfig.adGold,
+                                            /*isRunAnim=*/true);
+  Hide();
+}
+
+}  // namespace game
