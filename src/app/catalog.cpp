@@ -1,6 +1,7 @@
 #include "app/catalog.h"
 
 #include "engine/core/template.h"
+#include "meta/templates/register.h"
 #include "population/templates/register.h"
 #include "startup/templates/register.h"
 
@@ -9,6 +10,7 @@ namespace game {
 void FillCatalog(engine::Catalog& catalog) {
   RegisterPopulation(catalog);
   RegisterStartup(catalog);
+  RegisterMeta(catalog);
 }
 
 }  // namespace game

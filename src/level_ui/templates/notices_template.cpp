@@ -77,7 +77,8 @@ void AddAchievementToast(Object& parent, UIIngame& hub) {
 }
 
 void AddDoubleExpOffer(Object& parent, UIIngame& hub) {
-  const auto button = kit::BlankButton(parent, "DoubleExp", Vec2(184)).CenterAt(Anchor::TopRight, {-136, -660}).Hidden();
+  const auto button =
+      kit::BlankButton(parent, "DoubleExp", Vec2(184)).CenterAt(Anchor::TopRight, {-136, -660}).Hidden();
   Object& face = button.Child("Face");
   kit::Picture(face, "Disc", "ui/circle").Stretch().Tint(kit::kDim);
   const auto ring = kit::Picture(face, "Ring", "ui/ring").Stretch().Tint(kit::kGold);
@@ -99,9 +100,10 @@ void AddBoosterHint(Object& parent, UIIngame& hub) {
   auto& hint = screen.Add<TutorialBoosterIngame>();
   screen.OnClick(hint, &TutorialBoosterIngame::HideTut);
 
+  const auto shade = kit::Make<ui::InverseMask>(screen, "Shade", {}, kit::kDim).Stretch();
   const auto anchor = kit::Box(screen, "Buttons").CenterAt(Anchor::Center, {}, {});
   anchor.Add<UIFollow>(hub.ingameBoosters.front()->GetObject().Parent());
-  kit::Make<ui::InverseMask>(anchor, "Spotlight", Vec2(440), "ui/spotlight", kit::kDim);
+  shade->holes = {kit::Box(anchor, "Spotlight").Sized({320, 560})};
   hint.leftObj = AddHintPointer(anchor, "Left", true);
   hint.rightObj = AddHintPointer(anchor, "Right", false);
   kit::Label(screen, "Continue", "common.tap_to_continue", kit::Outlined(52)).AlongBottom(80, 72).Add<kit::Pulse>();

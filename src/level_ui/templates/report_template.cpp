@@ -35,7 +35,7 @@ std::vector<Ref<ReportObject>> AddReportCards(Object& column, int count) {
 kit::Widget<ui::Image> AddHeroPicture(Object& parent, UIIngame& hub, float size) {
   const auto picture = kit::Icon(parent, "Hero", {}, size);
   picture.Add<WhenShown>([&hub, &image = *picture] {
-    image.SetSprite(hub.gameController->LevelData().mainCharacter.fishConfig->avatarSpr);
+    image.SetSprite(hub.gameController->LevelData().mainCharacter.character->avatarSpr);
   });
   picture.Add<kit::Bob>();
   return picture;
