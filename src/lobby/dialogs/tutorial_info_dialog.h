@@ -45,7 +45,6 @@ class TutorialInfoDialog : public View {
   void OnDisable() override;
 
   void ShowChoiceMade(bool isMade);
-  void Finish();
 
   Ref<TutorialInfo> currentTutorial;
 };

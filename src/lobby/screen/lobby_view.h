@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "foundation/localize_object.h"
+#include "foundation/view/ui_view_id.h"
 #include "foundation/view/view.h"
 #include "lobby/interface_fwd.h"
 
@@ -37,6 +38,7 @@ class LobbyView : public View {
   Ref<Object> testGroup;  // optional: the testers' level jump
   Ref<ui::TextField> testGroupField;
   Ref<DailyRewardTrigger> dailyRewardTrigger;
+  Event<> onChainDone;  // the last pop-up has closed, and the player has the lobby
 
   virtual void StartGameBtnHandle();
   virtual void SettingBtnHandle();
@@ -84,6 +86,7 @@ class LobbyView : public View {
 
  private:
   static void UpdateLeagueFlags();
+  void ShowIf(bool condition, UIViewId::Dialogs dialog, Step next);
   Routine StartGame();
   void ShowLevelBadge();
 

@@ -13,6 +13,8 @@ class Gold : public Component {
  public:
   void SetUp(int amount, float scale, Callback<int> onArrived, Callback<> onLastArrived);
   void ActiveAnim(float delay, Vec2 destinationPoint);
+  /// Hides it and ends its flight.
+  void Stop();
 
  private:
   int goldCollect = 0;
@@ -25,6 +27,8 @@ class Gold : public Component {
 /// arrive. It switches its object off a second after the last, which frees a pooled copy. See BuildCoinFlight.
 class CollectGoldAnim : public Component {
  public:
+  static constexpr int kMaxCoins = 10;  // that the top bar asks for
+
   static Vec2 GetRandomPositionInCircle(Vec2 anchor, float radius);
 
   std::vector<Ref<Gold>> golds;

@@ -1,0 +1,26 @@
+#include "lobby/dialogs/internet_connection_dialog.h"
+
+#include "lobby/topbar/topbar.h"
+
+namespace game {
+
+void InternetConnectionDialog::TryAgainBtnHandle() {
+  onTryAgain();
+  Hide();
+}
+
+void InternetConnectionDialog::OnShow() {
+  Instance = this;
+  Topbar::SendBehind();
+  View::OnShow();
+}
+
+void InternetConnectionDialog::OnHide() {
+  Instance = nullptr;
+  View::OnHide();
+}
+
+// Not the base's, so that the dialog is never destroyed.
+void InternetConnectionDialog::OnAnimHideFinish() { Topbar::BringToFront(); }
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "lobby/dialogs/new_character_dialog.h"
+
+#include "engine/ui/text.h"
+#include "lobby/playable_fish.h"
+#include "lobby/topbar/topbar.h"
+
+namespace game {
+
+void NewCharacterDialog::OnShow() {
+  Topbar::SendBehind();
+  const auto name = Param<std::string>(0);
+  if (name.empty()) return Hide();
+
+  if (const FishConfig* fish = FindPlayableFish(name)) {
+    curFish = PictureOfFish(nameCharacter, characterUI, name);
+    if (curFish) curFish->SetActive(true);
+    infomationTxt->SetText(fish->description.Content());
+    nameFishTxt->SetText(fish->nameDisplay.Content());
+  }
+  anchor->SetActive(true);
+}
+
+void NewCharacterDialog::OnHide() {
+  if (const auto shown = std::exchange(curFish, nullptr)) shown->SetActive(false);
+  for (const auto& each : objectDisable) each->SetActive(false);
+  View::OnHide();
+}
+
+}  // namespace game

@@ -1,0 +1,205 @@
+#include "lobby/topbar/topbar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/database.h"
+#include "data/save/user_save_data.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "foundation/pool/pool_system.h"
+#include "foundation/sound/sound_trigger.h"
+#include "foundation/view/dialog_manager.h"
+#include "level/game_event.h"
+#include "level/in_game_define.h"
+#include "lobby/lobby_controller.h"
+#include "lobby/strip/lobby_progress_level.h"
+#include "lobby/topbar/ui_currency.h"
+#include "lobby/topbar/use_gold_anim.h"
+#include "lobby/widgets/collect_gold_anim.h"
+
+namespace game {
+namespace {
+
+constexpr int kOrderBehind = -1;
+constexpr int kOrderInFront = 1000;
+constexpr float kSpendEffectDepth = -10.f;
+
+constexpr int kGoldPerCoin = 40;
+constexpr int kStarfishPerPicture = 2;
+
+constexpr int kShopTab = 1;
+constexpr int kShopSource = 1;  // analytics: the top bar's button
+
+/// A new player reaches the lobby only after a level, so up to here the strip moves on at its first showing.
+constexpr int kLastOpeningLevel = 2;
+
+int CurLevel() { return UserSaveData::Ins()->curLevel; }
+
+/// For a positive amount.
+int CoinsFor(int amount, int perCoin) { return std::min((amount - 1) / perCoin + 1, CollectGoldAnim::kMaxCoins); }
+
+}  // namespace
+
+Ref<Topbar> Topbar::Ins() {
+  if (!*intance) intance = Scene::Find<Topbar>(true);
+  return *intance;
+}
+
+bool Topbar::Enable() { return Ins() && Ins()->GetObject().IsActive(); }
+
+void Topbar::SetEnable(bool value) {
+  if (const auto bar = Ins()) bar->GetObject().SetActive(value);
+}
+
+void Topbar::SetSortingLayer(std::string_view layer) {
+  if (const auto bar = Ins()) bar->canvas->sorting.layer = engine::SortingLayerNamed(layer);
+}
+
+void Topbar::SetSortingOrder(int order) {
+  if (const auto bar = Ins()) bar->canvas->sorting.order = order;
+}
+
+void Topbar::SendBehind() {
+  SetSortingLayer(InGameDefine::LayerView);
+  SetSortingOrder(kOrderBehind);
+}
+
+void Topbar::BringToFront() {
+  SetSortingLayer(InGameDefine::LayerDialog);
+  SetSortingOrder(kOrderInFront);
+}
+
+void Topbar::SetGoldAnimStartPosition(Vec2 position) {
+  if (const auto bar = Ins()) bar->goldAnimStart->GetObject().SetPosition(Vec3(position, 0.f));
+}
+
+void Topbar::SetGoldAnimStartCanvasPosition(Vec2 anchoredPosition) {
+  if (const auto bar = Ins()) bar->goldAnimStart->SetAnchoredPosition(anchoredPosition);
+}
+
+void Topbar::SetStarfishAnimStartPosition(Vec2 position) {
+  if (const auto bar = Ins()) bar->starfishAnimStart->GetObject().SetPosition(Vec3(position, 0.f));
+}
+
+void Topbar::SetSpendGoldStartPosition(Vec2 position) {
+  const auto bar = Ins();
+  if (!bar) return;
+  Object& effect = *bar->spendGoldVfx;
+  effect.SetPosition(position);
+  effect.SetLocalPosition(Vec3(Vec2(effect.LocalPosition()), kSpendEffectDepth));
+  effect.SetActive(true);
+  effect.Get<engine::ParticleSystem>()->Play();
+  bar->spendGoldSound->PlayWithEvent();
+}
+
+void Topbar::SetShopButtonEnable(bool value) {
+  if (const auto bar = Ins()) bar->openShopBtn->SetEnabled(value);
+}
+
+void Topbar::SetWorldMapButtonEnable(bool value) {
+  if (const auto bar = Ins()) bar->worldMapBtn->SetEnabled(value);
+}
+
+int Topbar::CurrentCurrency() { return Ins() ? Ins()->uICurrency->CurCurrency() : 0; }
+
+void Topbar::OnCreate() {
+  if (CurLevel() > kLastOpeningLevel) curLevelProgressLevel = CurLevel();
+  GameEvent::OnUpdateLocalize->Add(this, &Topbar::UpdateChapterLocalize);
+}
+
+CollectGoldAnim& Topbar::TakeFlight(const Template& flight, const Object& start) {
+  Object& copy = *PoolSystem::RequireObject(flight, 1);
+  copy.SetParent(GetObject(), false);
+  copy.SetLocalScale(1.f);
+  copy.SetPosition(Vec3(start.Position2D(), 0.f));
+  return *copy.Get<CollectGoldAnim>();
+}
+
+void Topbar::PlayGoldAnim(int startVal, int valInc) {
+  if (valInc <= 0) return useGoldAnim->PlayAnim(std::to_string(valInc), false);
+  TakeFlight(goldAnim, *goldAnimStart)
+      .Active(CoinsFor(valInc, kGoldPerCoin), valInc, targetAnim->Position2D(), startVal, updateTxt);
+}
+
+void Topbar::PlayStarfishAnim(int startVal, int valInc) {
+  if (valInc <= 0) return useGoldAnim->PlayAnim(std::to_string(valInc), false);
+  CollectGoldAnim& flight = TakeFlight(starfishAnim, *starfishAnimStart);
+  currentStarfishCollectGoldAnim = flight;
+  flight.SetVFXPoint(targetStarfishAnim);
+  flight.Active(CoinsFor(valInc, kStarfishPerPicture), valInc, targetStarfishAnim->Position2D(), startVal,
+                updateStarfishTxt);
+}
+
+void Topbar::StopStarfishAnim() {
+  if (!currentStarfishCollectGoldAnim) return;
+  currentStarfishCollectGoldAnim->StopCoinsAnim();
+  currentStarfishCollectGoldAnim->GetObject().SetActive(false);
+}
+
+void Topbar::ShowShop() {
+  DialogManager::Ins()->Show(UIViewId::Dialogs::ShopDialog, {kShopTab});
+  Database::Tracking(AnalyticsEventDefine::shop_open, {kShopSource, AnalyticsValues::Player()});
+}
+
+void Topbar::WorldMapBtnHandle() {
+  if (!*LobbyController::Ins) return;
+  DialogManager::Ins()->Show(UIViewId::Dialogs::WorldMapDialog, {LobbyController::Ins->currentMc});
+}
+
+void Topbar::ShowProgressLevel(bool isShown) {
+  progressLevel->GetObject().SetActive(isShown);
+  worldMapBtn->SetEnabled(isShown);
+}
+
+void Topbar::ShowAndSetUpProgressLevel(Callback<> onUpdateDone) {
+  if (!isFirstShowProgressLevel) return ShowProgressLevel(true);
+  StartRoutine(SetUpProgressLevel(std::move(onUpdateDone)));
+}
+
+Routine Topbar::SetUpProgressLevel(Callback<> onUpdateDone) {
+  ShowProgressLevel(false);
+  co_await Until([] {
+    const auto& chapters = Database::Ins()->groupLevel;
+    return chapters && !chapters->groupLevel.empty();
+  });
+  if (isFirstShowProgressLevel) {
+    progressLevel->SetUp();
+    ShowProgressLevel(true);
+    chapterTxt->SetText(progressLevel->GetChapter());
+    isFirstShowProgressLevel = false;
+    if (CurLevel() <= kLastOpeningLevel) ShowAndUpdateProgressLevel(true);
+  }
+  onUpdateDone();
+}
+
+void Topbar::ShowAndUpdateProgressLevel(bool ignoreUpdateChapter) {
+  if (isFirstShowProgressLevel || curLevelProgressLevel == CurLevel()) return;
+  ShowProgressLevel(true);
+  progressLevel->ActivePassLevel({this, [this, ignoreUpdateChapter](const std::string& title) {
+                                    if (!ignoreUpdateChapter) chapterTxt->SetText(title);
+                                  }});
+  curLevelProgressLevel = CurLevel();
+}
+
+void Topbar::UpdateChapterLocalize() {
+  if (progressLevel->currentLocalizeObj) chapterTxt->SetText(progressLevel->GetChapter());
+}
+
+bool Topbar::IsShowNewCharacter(std::string& newNameCharacter) {
+  newNameCharacter.clear();
+  auto& met = UserSaveData::Ins()->inventory.newCharacter1stTimes;
+  std::string name;
+  if (!progressLevel->HaveNewCharacter1stTimes(name) || std::ranges::count(met, name) > 0) return false;
+  const bool isFirstFish = CurLevel() == 1;
+  if (!isFirstFish && isFirstShowProgressLevel) return false;
+
+  met.push_back(name);
+  LobbyProgressLevel::newestCharacter = name;
+  if (!isFirstFish) newNameCharacter = name;
+  return !isFirstFish;
+}
+
+}  // namespace game

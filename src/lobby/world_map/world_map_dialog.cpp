@@ -1,0 +1,19 @@
+#include "lobby/world_map/world_map_dialog.h"
+
+#include "lobby/topbar/topbar.h"
+#include "lobby/world_map/ui_world_map.h"
+
+namespace game {
+
+void WorldMapDialog::OnShow() {
+  View::OnShow();
+  Topbar::SendBehind();
+  worldMap->ActiveMap(Param<std::string>(0));
+}
+
+void WorldMapDialog::OnHide() {
+  View::OnHide();
+  Topbar::BringToFront();
+}
+
+}  // namespace game

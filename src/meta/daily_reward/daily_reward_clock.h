@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+/// Whose midnight ends a day.
+enum class DayCalculationType { Local, UTC };
+/// Whether days begin at midnight, or every 24 hours from the first gift.
+enum class NewDayType { Midnight, FromFirstTimeOpen };
+
+/// Reads the calendar against the saved cycle of daily gifts. Moments are seconds since the epoch.
+struct DailyRewardClock {
+  DayCalculationType dayCalculationType = DayCalculationType::Local;
+  NewDayType newDayType = NewDayType::Midnight;
+
+  /// The start of today, or the present moment when days do not begin at midnight.
+  std::int64_t Reading() const;
+  /// The whole days from the start of the cycle to `reading`: 0 on its first day.
+  static int DayIndex(std::int64_t reading);
+  /// The seconds that the cycle has left; never negative.
+  static std::int64_t CycleRemaining();
+  /// The seconds to the next day of the cycle; never 0.
+  static std::int64_t UntilNextDay();
+};
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "meta/daily_reward/daily_reward_trigger.h"
+
+#include "data/database.h"
+#include "data/save/user_save_data.h"
+#include "foundation/widgets/ui_countdown_ext.h"
+#include "lobby/screen/lobby_view.h"
+
+namespace game {
+
+bool DailyRewardTrigger::CheckNewDay() const {
+  const UserDailyReward& gifts = UserSaveData::Ins()->userDailyReward;
+  if (gifts.isFirstTimeGetDailyReward) return false;
+  const int day = DailyRewardClock::DayIndex(clock.Reading()) + 1;
+  if (day > Database::dailyRewardConfig()->totalDay) return loop;
+  const UserDailyReward::DailyReward* gift = gifts.GetDailyReward(day);
+  return !gift || !gift->isOpen;
+}
+
+void DailyRewardTrigger::SetUpAndRunCountdown() const {
+  if (uICountdown) uICountdown->SetUpAndRun(DailyRewardClock::UntilNextDay(), false);
+}
+
+void DailyRewardTrigger::ShowDailyGiftDialog() const {
+  if (CheckNewDay() && *LobbyView::Instance) LobbyView::Instance->ShowDailyGiftBtnHandle();
+}
+
+void DailyRewardTrigger::OnFocus(bool /*hasFocus*/) {
+  if (UserSaveData::Ins()->userDailyReward.isFirstTimeGetDailyReward) return;
+  if (CheckNewDay()) {
+    ShowDailyGiftDialog();
+  } else {
+    SetUpAndRunCountdown();
+  }
+}
+
+}  // namespace game
