@@ -8,7 +8,7 @@ namespace game {
 
 void NewCharacterDialog::OnShow() {
   Topbar::SendBehind();
-  const auto name = Param<std::string>(0);
+  const auto name = ParamOr(0, std::string());
   if (name.empty()) return Hide();
 
   if (const FishConfig* fish = FindPlayableFish(name)) {

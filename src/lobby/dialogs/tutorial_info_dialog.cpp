@@ -44,7 +44,7 @@ void TutorialInfoDialog::OnCreate() {
 void TutorialInfoDialog::OnShow() {
   View::OnShow();
   const UserSaveData& save = *UserSaveData::Ins();
-  if (const auto card = Param<Template>(0); card && save.curConfig == save.curLevel) {
+  if (const auto card = ParamOr(0, Template()); card && save.curConfig == save.curLevel) {
     Object& copy = card.Instantiate(GetObject());
     copy.SetLocalPosition(Vec3(tutorialPoint->Position2D(), 0.f));
     currentTutorial = copy.Get<TutorialInfo>();

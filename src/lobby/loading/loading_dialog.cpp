@@ -1,7 +1,5 @@
 #include "lobby/loading/loading_dialog.h"
 
-#include <any>
-
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "foundation/view/dialog_manager.h"
@@ -48,9 +46,8 @@ std::string LoadingDialog::GetNameScene(LoadingStateDefine state) {
 
 void LoadingDialog::OnShow() {
   View::OnShow();
-  nameFish.clear();
-  if (!params.empty()) loadingState = std::any_cast<LoadingStateDefine>(params.front());
-  if (const auto* name = params.size() > 1 ? std::any_cast<std::string>(&params[1]) : nullptr) nameFish = *name;
+  loadingState = ParamOr(0, loadingState);
+  nameFish = ParamOr(1, std::string());
   isDoneAll = false;
 
   const bool isOnMap = loadingState != LoadingStateDefine::Exit_Game && worldMap->ActiveMap(nameFish);

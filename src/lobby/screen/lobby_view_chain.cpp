@@ -4,7 +4,6 @@
 
 #include "data/database.h"
 #include "data/save/leaderboard_save_data.h"
-#include "engine/ui/view_container.h"
 #include "foundation/view/dialog_manager.h"
 #include "lobby/dialogs/something_new_dialog.h"
 #include "lobby/features/feature_marks.h"
@@ -33,8 +32,6 @@ void LobbyView::UpdateLeagueFlags() {
 }
 
 void LobbyView::ContinueAfter(Ref<View> dialog, Step next) {
-  // A dialog that found nothing to show has closed already.
-  if (!dialog || !dialog->UIView().IsShown()) return next();
   dialog->onHideAction = {this, [dialog, next = std::move(next)] {
                             dialog->onHideAction = nullptr;
                             next();
@@ -42,7 +39,8 @@ void LobbyView::ContinueAfter(Ref<View> dialog, Step next) {
 }
 
 void LobbyView::ShowIf(bool condition, Dialogs dialog, Step next) {
-  ContinueAfter(condition ? Ref<View>(DialogManager::Ins()->Show(dialog)) : nullptr, std::move(next));
+  if (!condition) return next();
+  ContinueAfter(DialogManager::Ins()->Show(dialog), std::move(next));
 }
 
 void LobbyView::ShowNewCharacter() {

@@ -8,7 +8,7 @@ namespace game {
 void WorldMapDialog::OnShow() {
   View::OnShow();
   Topbar::SendBehind();
-  worldMap->ActiveMap(Param<std::string>(0));
+  worldMap->ActiveMap(ParamOr(0, std::string()));
 }
 
 void WorldMapDialog::OnHide() {

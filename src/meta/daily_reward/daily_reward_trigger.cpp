@@ -2,7 +2,7 @@
 
 #include "data/database.h"
 #include "data/save/user_save_data.h"
-#include "foundation/widgets/ui_countdown_ext.h"
+#include "foundation/widgets/ui_countdown.h"
 #include "lobby/screen/lobby_view.h"
 
 namespace game {

@@ -1,0 +1,117 @@
+#include "lobby/screen/lobby_fish_feature_unlock_view.h"
+
+#include <array>
+
+#include "engine/ui/button.h"
+#include "lobby/dialogs/something_new_dialog.h"
+#include "lobby/features/feature_marks.h"
+#include "lobby/features/lobby_feature_fish.h"
+#include "lobby/features/lobby_feature_inventory.h"
+#include "lobby/topbar/topbar.h"
+#include "lobby/track.h"
+
+namespace game {
+namespace {
+
+constexpr float kGiftGroupDelay = 0.7f;  // real time
+
+}  // namespace
+
+void LobbyFishFeatureUnlockView::ShowHandle() {
+  Instance = this;
+  isPresenting = true;
+  EnableButtons();
+  Topbar::SetShopButtonEnable(false);
+  Topbar::SetWorldMapButtonEnable(true);
+  featureFish->Hide();
+  featureDailyReward->Hide();
+  featureInventory->Hide();
+  ShowNewCharacter();
+}
+
+void LobbyFishFeatureUnlockView::ShowSomethingNew() {
+  struct Entry {
+    Ref<LobbyFeature> feature;
+    bool isRunning, wasShown;
+  };
+  using FeatureMarks::IsRunning;
+  const UserSaveData& save = *UserSaveData::Ins();
+  const std::array<Entry, 3> entries{{
+      {featureFish, IsRunning(FeatureMarks::FishBook()), save.showedNewFishBook},
+      {featureDailyReward, IsRunning(FeatureMarks::DailyReward()), save.showedNewDailyReward},
+      {featureInventory, IsRunning(FeatureMarks::Inventory()), save.showedNewInventory},
+  }};
+
+  // Each pop-up leads to the next, so the sequence is built from its end.
+  Callback<> sequence{this, &LobbyFishFeatureUnlockView::CompleteUnlockFishFeature};
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    if (!entry->isRunning || entry->wasShown) continue;
+    sequence = {this, [feature = entry->feature, sequence] { feature->ShowHandle(sequence); }};
+  }
+  for (const Entry& entry : entries) {
+    if (entry.isRunning && entry.wasShown) entry.feature->ShowHandle({});
+  }
+  sequence();
+}
+
+void LobbyFishFeatureUnlockView::CompleteUnlockFishFeature() {
+  const auto joinChain = [this] {
+    isPresenting = false;
+    EnableButtons();
+    Topbar::SetShopButtonEnable(true);
+    Topbar::SetWorldMapButtonEnable(true);
+    ShowLeague();
+  };
+  if (!SomethingNewDialog::CanOpen()) return joinChain();
+  somethingNew->UIShow();
+  ContinueAfter(somethingNew, joinChain);
+}
+
+void LobbyFishFeatureUnlockView::EnableButtons() {
+  for (const auto& button : {shopBtn, inventoryFeature, fishBookFeature}) button->SetEnabled(true);
+}
+
+void LobbyFishFeatureUnlockView::AnimShowFinishHandle() {
+  Topbar::Ins()->ShowAndSetUpProgressLevel({this, [] { Topbar::SetWorldMapButtonEnable(true); }});
+  Topbar::Ins()->ShowAndUpdateProgressLevel(false);
+  if (isPresenting) Topbar::SetWorldMapButtonEnable(false);
+}
+
+void LobbyFishFeatureUnlockView::UpdateFeatureStatus() {
+  if (FeatureMarks::IsComplete(FeatureMarks::FishBook())) fishBookGroup->SetActive(true);
+  if (FeatureMarks::IsComplete(FeatureMarks::Inventory())) inventoryGroup->SetActive(true);
+  if (FeatureMarks::IsComplete(FeatureMarks::DailyReward())) dailyRewardGroup->SetActive(true);
+}
+
+void LobbyFishFeatureUnlockView::OnHide() {
+  Instance = nullptr;
+  LobbyView::OnHide();
+}
+
+void LobbyFishFeatureUnlockView::HideHandle() { Topbar::SetShopButtonEnable(true); }
+
+void LobbyFishFeatureUnlockView::Step1HandTutFeatureFish() {
+  if (FeatureMarks::IsComplete(FeatureMarks::FishBook())) return FishStoreBtnHandle();
+  TrackingFishbookOpen();
+}
+
+void LobbyFishFeatureUnlockView::Step1TutFeatureInventory() {
+  if (FeatureMarks::IsComplete(FeatureMarks::Inventory())) return AreaBtnHandle();
+  TrackingInventoryOpen();
+}
+
+void LobbyFishFeatureUnlockView::TrackingFishbookOpen() {
+  TrackPlayer(AnalyticsEventDefine::fishbook_open);
+  TrackPlayer(AnalyticsEventDefine::tutorial_fishbook_tap);
+}
+
+void LobbyFishFeatureUnlockView::TrackingInventoryOpen() {
+  TrackPlayer(AnalyticsEventDefine::inventory_open);
+  TrackPlayer(AnalyticsEventDefine::tutorial_inventory_tap);
+}
+
+void LobbyFishFeatureUnlockView::DelayUnlockDailyRewardGroup() {
+  Tween::CallAfterReal(this, kGiftGroupDelay, [this] { dailyRewardGroup->SetActive(true); });
+}
+
+}  // namespace game
