@@ -2,6 +2,7 @@
 
 #include "engine/core/template.h"
 #include "meta/templates/register.h"
+#include "lobby/templates/register.h"
 #include "population/templates/register.h"
 #include "startup/templates/register.h"
 
@@ -11,6 +12,7 @@ void FillCatalog(engine::Catalog& catalog) {
   RegisterPopulation(catalog);
   RegisterStartup(catalog);
   RegisterMeta(catalog);
+  RegisterLobby(catalog);
 }
 
 }  // namespace game

@@ -18,9 +18,8 @@ namespace {
 void MarkFirstCharacterAsMet() {
   auto& met = UserSaveData::Ins()->inventory.newCharacter1stTimes;
   const auto& levels = Database::Ins()->levelRemote;
-  if (met.empty() && levels && !levels->levelConfig.empty()) {
-    met.push_back(levels->levelConfig.front().mainCharacter.character);
-  }
+  if (!met.empty() || !levels || levels->levelConfig.empty()) return;
+  if (const auto& first = levels->levelConfig.front().mainCharacter) met.push_back(first->character);
 }
 
 }  // namespace

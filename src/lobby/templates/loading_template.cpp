@@ -23,7 +23,7 @@ LoadingDialog::SplashData PlainLook(Object& root) {
   const auto chase = kit::Box(look, "Chase").At(Anchor::Center, {0, 20}, {});
   LiveFish(chase, kPlayableFish.front(), 380).At(Anchor::Center, {-170, 0}).Add<kit::Bob>(Vec2(40, 24), 1.1f);
   float period = 0.8f;
-  for (const Vec2 place : {Vec2(210, 70), Vec2(330, -10), Vec2(220, -90)}) {
+  for (const Vec2& place : {Vec2(210, 70), Vec2(330, -10), Vec2(220, -90)}) {
     LiveFish(chase, "sardine", 190).At(Anchor::Center, place).Add<kit::Bob>(Vec2(24, -16), period += 0.15f);
   }
   kit::Label(look, "Caption", "lobby.loading", kit::Outlined(56)).CenterAt(Anchor::Center, {0, -400}, {800, 80});

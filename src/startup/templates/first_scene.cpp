@@ -3,6 +3,7 @@
 #include "foundation/sound/sound_controller.h"
 #include "foundation/view/dialog_manager.h"
 #include "foundation/view/view_manager.h"
+#include "lobby/templates/topbar_template.h"
 #include "meta/developer/debug_console_handler.h"
 #include "platform/ui/debug_console.h"
 #include "startup/ads/ads_manager.h"
@@ -33,6 +34,7 @@ void BuildFirstScene(Object& scene) {
   dialogs.Add<DialogManager>();
   dialogs.Add<InternetChecker>();
   scene.AddChild("ViewManager").Add<ViewManager>();
+  AddTopbar(scene);
 }
 
 }  // namespace game
