@@ -2,17 +2,27 @@
 
 #include <set>
 
-#include "data/remote/level_remote_config.h"
+#include "data/database.h"
 #include "foundation/ext/list_ext.h"
 
 namespace game {
+namespace {
+
+/// The road must show the background that the level will get, and a name that the package lacks gets the packaged one.
+const std::string& BackgroundOf(const LevelRemoteConfigData& level) {
+  const LevelConfigData* packaged = Database::levelConfig()->Find(level.level);
+  return packaged && !Database::lobbyConfig()->GetLobbyConfig(level.lobbyBG) ? packaged->lobbyBG : level.lobbyBG;
+}
+
+}  // namespace
 
 GroupLevel::GroupLevel(const LevelRemoteConfig& levels) {
   std::string previousFish;
   std::set<std::string> seenFish;
   for (const LevelRemoteConfigData& level : levels.levelConfig) {
-    if (groupLevel.empty() || groupLevel.back().lobbyBG != level.lobbyBG) {
-      groupLevel.emplace_back().lobbyBG = level.lobbyBG;
+    const std::string& background = BackgroundOf(level);
+    if (groupLevel.empty() || groupLevel.back().lobbyBG != background) {
+      groupLevel.emplace_back().lobbyBG = background;
       groupLevel.back().idxChapter = static_cast<int>(groupLevel.size()) - 1;
     }
     const std::string fish = level.mainCharacter ? level.mainCharacter->character : "";
