@@ -21,6 +21,11 @@ const LeagueConfigData& League(LeagueTier tier) {
   return *league;
 }
 
+/// Whether the table was made for the league as it is configured now, and nobody has passed its leader.
+bool Fits(const std::vector<Row>& table, const LeagueConfigData& league) {
+  return std::ssize(table) == league.totalPlayer && table.front().score == league.maxScore - 1;
+}
+
 Row PlayerRow() {
   const UserInfo& info = UserSaveData::Ins()->userInfo;
   return {.score = info.starfishCollected,
@@ -64,7 +69,8 @@ void LeaderboardSaveData::SortLeaderboard() {
 
 // A tie ranks behind, and so does the player's own row while the score is unchanged.
 bool LeaderboardSaveData::CheckRankUp() const {
-  const auto ahead = std::ranges::count_if(leaderboardData, [live = LiveScore()](const Row& row) { return row.score >= live; });
+  const auto ahead =
+      std::ranges::count_if(leaderboardData, [live = LiveScore()](const Row& row) { return row.score >= live; });
   return ahead + 1 < userLeagueData.rank;
 }
 
@@ -75,7 +81,8 @@ bool LeaderboardSaveData::IsMaxLeague() const {
 
 LeagueTier LeaderboardSaveData::IdentifyLeague(int starfish) {
   const auto& leagues = Database::leaderboardConfig()->data;
-  const auto found = std::ranges::find_if(leagues, [starfish](const auto& league) { return league.Contains(starfish); });
+  const auto found =
+      std::ranges::find_if(leagues, [starfish](const auto& league) { return league.Contains(starfish); });
   return found != leagues.end() ? found->tier : ListExt::MaxBy(leagues, &LeagueConfigData::maxScore).tier;
 }
 
@@ -85,16 +92,13 @@ bool LeaderboardSaveData::Read(const Json& stored) { return ReadLeniently(stored
 std::string LeaderboardSaveData::Write() const { return engine::JsonWriter::ToText(*this); }
 
 void LeaderboardSaveData::Load() {
-  const LeagueTier tier = IdentifyLeague(LiveScore());
-  const bool isUsable = ListExt::HaveAny(leaderboardData, &Row::isMainUser) &&
-                        Database::leaderboardConfig()->GetLeagueConfig(userLeagueTier);
-  if (isUsable) {
-    if (UserSaveData::Ins()->isShowNewLeague) return;  // the promotion is still to be shown, on the old table
-    const LeagueConfigData& league = League(tier);
-    const bool isCurrent = tier == userLeagueTier && leaderboardData.front().score == league.maxScore - 1 &&
-                           std::ssize(leaderboardData) == league.totalPlayer;
-    if (isCurrent) return;
-  }
+  // A promotion that is still to be shown starts from the old league and its table.
+  const bool awaitsPromotion =
+      UserSaveData::Ins()->isShowNewLeague && Database::leaderboardConfig()->GetLeagueConfig(userLeagueTier);
+  const LeagueTier tier = awaitsPromotion ? userLeagueTier : IdentifyLeague(LiveScore());
+  const bool holdsPlayer = ListExt::HaveAny(leaderboardData, &Row::isMainUser) && userLeagueData.rank >= 1 &&
+                           userLeagueData.rank <= std::ssize(leaderboardData);
+  if (holdsPlayer && (awaitsPromotion || (tier == userLeagueTier && Fits(leaderboardData, League(tier))))) return;
   userLeagueTier = tier;
   GetNewLeaderboardData();
 }
