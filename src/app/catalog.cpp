@@ -1,8 +1,8 @@
 #include "app/catalog.h"
 
 #include "engine/core/template.h"
-#include "meta/templates/register.h"
 #include "lobby/templates/register.h"
+#include "meta/templates/register.h"
 #include "population/templates/register.h"
 #include "startup/templates/register.h"
 

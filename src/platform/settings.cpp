@@ -154,7 +154,8 @@ Settings Settings::Load(const std::filesystem::path& packaged, const std::filesy
 }
 
 bool Settings::Ads::Fails(const std::string& action, const std::string& unit) const {
-  return std::ranges::any_of(failing, [&](const auto& entry) { return entry == action || entry == action + ":" + unit; });
+  return std::ranges::any_of(failing,
+                             [&](const auto& entry) { return entry == action || entry == action + ":" + unit; });
 }
 
 }  // namespace platform

@@ -69,7 +69,8 @@ TEST_F(Content, EveryFishHasItsPictureTextsAndPage) {
     }
   }
   for (const FishConfig& fish : all.enemies) {
-    EXPECT_THAT(Database::Ins()->enemyBook.FindFishBook(fish.nameFish), Pointee(Field(&FishBookConfigData::firstReward, Gt(0))))
+    EXPECT_THAT(Database::Ins()->enemyBook.FindFishBook(fish.nameFish),
+                Pointee(Field(&FishBookConfigData::firstReward, Gt(0))))
         << fish.nameFish;
   }
   for (const AchievementConfigData& achievement : Database::achievementConfig()->data) {

@@ -42,7 +42,8 @@ TEST_F(Progress, GoldIsBookedReportedAndNeverOverdrawn) {
 
   EXPECT_THAT(changes, ElementsAre(Pair(0, 50), Pair(50, 0), Pair(50, -50)));
   EXPECT_EQ(Save().userInfo.goldCollected, 50);
-  EXPECT_THAT(Sent("gold_earn"), ElementsAre(R"({"play_time":0,"level":1,"gold":50,"amount":50,"source":"level_win"})"));
+  EXPECT_THAT(Sent("gold_earn"),
+              ElementsAre(R"({"play_time":0,"level":1,"gold":50,"amount":50,"source":"level_win"})"));
   EXPECT_THAT(Sent("gold_use"), ElementsAre(R"({"play_time":0,"level":1,"gold":0,"amount":-50,"source":"level_win"})"));
 
   for (int i = 0; i < 2; ++i) purse.AddCurrencyWithoutTrigger(CurrencyDefine::GOLD, INT_MAX);

@@ -33,7 +33,8 @@ TEST_F(FileStorageTest, GivesMetadataAndDownloadsWithProgress) {
   EXPECT_EQ(server.downloads, 0);
 
   DownloadState last;
-  EXPECT_TRUE(Finish(services->storage.Download(reference, destination, [&](auto& state) { last = state; })).Succeeded());
+  EXPECT_TRUE(
+      Finish(services->storage.Download(reference, destination, [&](auto& state) { last = state; })).Succeeded());
   EXPECT_EQ(Downloaded(), content);
   EXPECT_EQ(last.bytesTransferred, 100'000);
   EXPECT_EQ(last.totalBytes, 100'000);

@@ -35,10 +35,11 @@ TestServer::TestServer() : parts(std::make_unique<Parts>()) {
     if (!file.redirect.empty()) return response.set_redirect(file.redirect);
     if (!file.lastModified.empty()) response.set_header("Last-Modified", file.lastModified);
     if (manner != Manner::WithHalfABody) return response.set_content(file.body, "text/plain");
-    response.set_content_provider(file.body.size(), "text/plain", [body = file.body](auto, auto, httplib::DataSink& sink) {
-      sink.write(body.data(), body.size() / 2);
-      return false;
-    });
+    response.set_content_provider(file.body.size(), "text/plain",
+                                  [body = file.body](auto, auto, httplib::DataSink& sink) {
+                                    sink.write(body.data(), body.size() / 2);
+                                    return false;
+                                  });
   });
   parts->port = parts->server.bind_to_any_port("127.0.0.1");
   parts->thread = std::thread([this] { parts->server.listen_after_bind(); });

@@ -34,7 +34,8 @@ std::string GetSaveField(const std::string& pointer) {
 
 void SetSaveField(const std::string& pointer, const std::string& value) {
   auto document = SaveDocument();
-  FieldOf(document, pointer, true) = nlohmann::json::accept(value) ? nlohmann::json::parse(value) : nlohmann::json(value);
+  FieldOf(document, pointer, true) =
+      nlohmann::json::accept(value) ? nlohmann::json::parse(value) : nlohmann::json(value);
 
   game::UserSaveData& save = *game::UserSaveData::Ins();
   if (!save.Read(engine::Json::Parse(document.dump(), pointer))) {

@@ -11,6 +11,8 @@ void FromJson(const Json& json, Template& value) { value = Template::Load(json.A
 
 namespace game {
 
-std::string LocalizedOr(const std::string& key, const std::string& plain) { return LocalizeObject{plain, key}.Content(); }
+std::string LocalizedOr(const std::string& key, const std::string& plain) {
+  return LocalizeObject{plain, key}.Content();
+}
 
 }  // namespace game

@@ -19,7 +19,8 @@ Number ParseNumber(const std::string& text, const std::string& paramName) {
   Number number{};
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, number);
-  if (error != std::errc() || stop != end) throw std::invalid_argument(fmt::format("{} does not fit {}", text, paramName));
+  if (error != std::errc() || stop != end)
+    throw std::invalid_argument(fmt::format("{} does not fit {}", text, paramName));
   return number;
 }
 

@@ -55,8 +55,8 @@ LevelRemoteConfigData::LevelRemoteConfigData(const LevelConfigData& packaged)
       tutorialLoading(packaged.tutorialLoading),
       keyTipWin(packaged.keyTipWin) {
   const MainCharacterConfig& main = packaged.mainCharacter;
-  mainCharacter = MainCharacterRemoteConfig{main.character ? main.character->nameFish : "", main.movementSpeed,
-                                            main.expLevelUp};
+  mainCharacter =
+      MainCharacterRemoteConfig{main.character ? main.character->nameFish : "", main.movementSpeed, main.expLevelUp};
   const auto& boosters = packaged.boostConfig.boosterConfig;
   boostConfig.boosterConfig.assign(boosters.begin(), boosters.end());
 }

@@ -162,7 +162,9 @@ bool UserInventory::ClaimMilestone(std::string_view nameFish, int milestoneNumbe
 }
 
 int UserInventory::TotalProgressAchievement() const { return SumOf(fishAchievements, &FishAchievement::progess); }
-bool UserInventory::AchievementsIsDirty() const { return ListExt::HaveAny(fishAchievements, &FishAchievement::isDirty); }
+bool UserInventory::AchievementsIsDirty() const {
+  return ListExt::HaveAny(fishAchievements, &FishAchievement::isDirty);
+}
 
 // Avatars and frames
 
@@ -171,7 +173,9 @@ bool UserInventory::GetAvatarStatus(int id, bool& isOpen) const { return IsClaim
 bool UserInventory::IsOpenAvatar(int id, bool& isClaimed) const { return IsOpen(GetAvatar(id), isClaimed); }
 bool UserInventory::OpenAvatar(int id) { return Open(FindOrAddRecord(avatars, &Avatar::id, id)); }
 void UserInventory::ClaimAvatar(int id) { Claim(FindRecord(avatars, &Avatar::id, id)); }
-std::vector<UserInventory::Avatar> UserInventory::GetAvatarNotClaim() const { return ListExt::FindAll(avatars, kIsNew); }
+std::vector<UserInventory::Avatar> UserInventory::GetAvatarNotClaim() const {
+  return ListExt::FindAll(avatars, kIsNew);
+}
 bool UserInventory::AvatarIsDirty() const { return ListExt::HaveAny(avatars, kIsNew); }
 
 const UserInventory::Frame* UserInventory::GetFrame(int id) const { return FindRecord(frames, &Frame::id, id); }

@@ -32,7 +32,8 @@ void Input::PointerDown(int pointer, Vec2 screenPoint) {
 }
 
 void Input::PointerMove(int pointer, Vec2 screenPoint) {
-  if (std::ranges::count(*fingersDown, pointer) > 0) queued->touches.push_back({Touch::Phase::Move, pointer, screenPoint});
+  if (std::ranges::count(*fingersDown, pointer) > 0)
+    queued->touches.push_back({Touch::Phase::Move, pointer, screenPoint});
 }
 
 void Input::PointerUp(int pointer, Vec2 screenPoint) {

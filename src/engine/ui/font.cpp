@@ -44,13 +44,14 @@ Font::Bitmap Fattened(const SDL_Surface& shape, Vec2 pen, float radius) {
 
   const int reach = static_cast<int>(std::ceil(radius));
   const glm::ivec2 corner = low - reach, size = high - low + 1 + 2 * reach;
-  Font::Bitmap result{size.x, size.y, pen - Vec2(corner), std::vector<std::uint8_t>(static_cast<std::size_t>(size.x * size.y))};
+  Font::Bitmap result{size.x, size.y, pen - Vec2(corner),
+                      std::vector<std::uint8_t>(static_cast<std::size_t>(size.x * size.y))};
   for (int y = low.y; y <= high.y; ++y) {
     for (int x = low.x; x <= high.x; ++x) {
       const std::uint32_t coverage = coverageAt(x, y);
       if (coverage == 0) continue;
-      const bool isInside =
-          std::min({coverage, coverageAt(x - 1, y), coverageAt(x + 1, y), coverageAt(x, y - 1), coverageAt(x, y + 1)}) == 255;
+      const bool isInside = std::min({coverage, coverageAt(x - 1, y), coverageAt(x + 1, y), coverageAt(x, y - 1),
+                                      coverageAt(x, y + 1)}) == 255;
       const int spread = isInside ? 0 : reach;
       for (int dy = -spread; dy <= spread; ++dy) {
         for (int dx = -spread; dx <= spread; ++dx) {
@@ -99,8 +100,8 @@ float Font::Advance(char32_t code) {
 float Font::Kerning(char32_t before, char32_t code) {
   const auto [entry, isNew] = kernings.try_emplace(std::uint64_t{before} << 32 | code);
   if (isNew) {
-    entry->second =
-        MeasureBetweenBars({before, code}) - MeasureBetweenBars({before}) - MeasureBetweenBars({code}) + MeasureBetweenBars({});
+    entry->second = MeasureBetweenBars({before, code}) - MeasureBetweenBars({before}) - MeasureBetweenBars({code}) +
+                    MeasureBetweenBars({});
   }
   return entry->second;
 }
@@ -120,7 +121,9 @@ Font::Bitmap Font::Render(char32_t code, int pixelSize, float outline) {
   return Fattened(*shape, pen, outline + kExtraWeight * em);
 }
 
-char32_t Font::OrSubstitute(char32_t code) const { return TTF_GlyphIsProvided32(faces->measuring.get(), code) ? code : U'?'; }
+char32_t Font::OrSubstitute(char32_t code) const {
+  return TTF_GlyphIsProvided32(faces->measuring.get(), code) ? code : U'?';
+}
 
 /// The bars, which nothing kerns with, keep overhanging letters out of the measure.
 float Font::MeasureBetweenBars(std::initializer_list<char32_t> codes) const {

@@ -26,7 +26,8 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(char32_t code, int pixelSize, float ou
     pages.clear();
   }
   const auto steps = static_cast<std::uint16_t>(std::lround(outline * kOutlineStepsPerPixel));
-  const auto [entry, isNew] = glyphs.try_emplace(std::uint64_t{code} << 32 | static_cast<std::uint64_t>(pixelSize) << 16 | steps);
+  const auto [entry, isNew] =
+      glyphs.try_emplace(std::uint64_t{code} << 32 | static_cast<std::uint64_t>(pixelSize) << 16 | steps);
   if (isNew) entry->second = Pack(code, pixelSize, steps / kOutlineStepsPerPixel);
   return entry->second;
 }

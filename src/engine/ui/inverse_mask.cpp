@@ -49,7 +49,8 @@ void InverseMask::Draw(DrawList& list) {
     const Vec2 a = DirectionOf(360.f * static_cast<float>(i) / kSegments);
     const Vec2 b = DirectionOf(360.f * static_cast<float>((i + 1) % kSegments) / kSegments);
     const float inner = 1.f - kSoftEdge;
-    const Vertex quads[] = {{a * inner, {}, clear}, {b * inner, {}, clear}, {b}, {a}, {a}, {b}, {b * reach}, {a * reach}};
+    const Vertex quads[] = {
+        {a * inner, {}, clear}, {b * inner, {}, clear}, {b}, {a}, {a}, {b}, {b * reach}, {a * reach}};
     list.Quads(nullptr, quads);
   }
 }

@@ -12,7 +12,7 @@ class Joystick : public PointerHandler {
   Ref<RectTransform> handle;
   float handleRange = 1.f;  // the handle's travel, in radii of the background
   float deadZone = 0.f;     // in radii
-  Event<> onKeysDown;  // the keys begin to deflect it
+  Event<> onKeysDown;       // the keys begin to deflect it
 
   /// Of length 1 at most.
   Vec2 Direction() const { return input; }

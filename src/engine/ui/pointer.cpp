@@ -114,7 +114,8 @@ void Pointers::Dispatch() {
     if (touch.phase == Touch::Phase::Down) {
       Press(touch);
     } else if (touch.phase == Touch::Phase::Wheel) {
-      FindHandlerUpward(Inspector::HitAt(touch.screenPoint), [&](PointerHandler& each) { return each.OnWheel(touch.wheel); });
+      FindHandlerUpward(Inspector::HitAt(touch.screenPoint),
+                        [&](PointerHandler& each) { return each.OnWheel(touch.wheel); });
     } else {
       Follow(touch);
     }

@@ -131,10 +131,12 @@ void Text::Draw(DrawList& list) {
   if ((text.empty() && !showCaret) || list.PixelsPerUnit() <= 0.f || !list.IsVisible(area.Grown(style.size))) return;
 
   const float em = Arranged().TypeSize();
-  const auto letters = std::span(layout.Letters()).first(static_cast<std::size_t>(std::clamp(visibleLetters, 0, LetterCount())));
+  const auto letters =
+      std::span(layout.Letters()).first(static_cast<std::size_t>(std::clamp(visibleLetters, 0, LetterCount())));
   LetterPainter painter(list, em);
   const auto paintBehind = [&](Vec2 offset, Color color) {
-    for (const auto& letter : letters) painter.Paint(letter.code, area.min + letter.pen + offset, style.outline, color, color);
+    for (const auto& letter : letters)
+      painter.Paint(letter.code, area.min + letter.pen + offset, style.outline, color, color);
   };
   if (style.shadow != Vec2()) paintBehind(style.shadow * em, style.shadowColor);
   if (style.outline > 0.f) paintBehind({}, style.outlineColor);

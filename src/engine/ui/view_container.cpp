@@ -85,7 +85,8 @@ void ViewContainer::Pose() {
     if (std::exchange(part.atRest, !moving)) part.restScale = target.LocalScale();
 
     float away = 0.f;
-    if (moving) away = IsShown() ? 1.f - Eased(transition.showEase, presence) : Eased(transition.hideEase, 1.f - presence);
+    if (moving)
+      away = IsShown() ? 1.f - Eased(transition.showEase, presence) : Eased(transition.hideEase, 1.f - presence);
     if (transition.scale != 1.f) target.SetLocalScale(part.restScale * Lerp(1.f, transition.scale, away));
     const Vec2 offset = transition.offset * away;
     target.SetLocalPosition(Vec2(target.LocalPosition()) + offset - std::exchange(part.appliedOffset, offset));

@@ -8,7 +8,7 @@
 namespace engine {
 class Camera;
 class Collider;
-}
+}  // namespace engine
 
 namespace game::VectorExt {
 

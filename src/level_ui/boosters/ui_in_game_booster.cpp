@@ -32,8 +32,7 @@ void UIInGameBooster::UseBooster() {
   if (auto& target = booster->BoostDataUI()->targetTrans; !target) target = fish.radar->GetObject();
   booster->Affect();
   Database::Tracking(AnalyticsEventDefine::level_item_use,
-                     {BoosterSkillFactory::GetNameAnalytic(curBooster),
-                      fish.Stage(), AnalyticsValues::Player()});
+                     {BoosterSkillFactory::GetNameAnalytic(curBooster), fish.Stage(), AnalyticsValues::Player()});
 }
 
 void UIInGameBooster::SetAmount(int value) {

@@ -14,7 +14,7 @@ class UIYummyFollow : public Component {
  public:
   Ref<Object> uiElement;
   Ref<ui::Image> uiImg;
-  float timeHide = 2.f;              // for each picture, in game time
+  float timeHide = 2.f;            // for each picture, in game time
   Vec3 uiImgRot{0.f, 180.f, 0.f};  // turns the picture back while the bubble is mirrored
 
   void SetUp(Ref<MainCharacter> fish, std::vector<engine::Sprite> pictures, Vec2 worldOffset);

@@ -27,15 +27,9 @@ void UIPreBoosterDetail::OnRewarded() {
 
 void UIPreBoosterDetail::ClaimRewardHandle() {
   switch (define) {
-    case PreBoosterType::X2Fish:
-      controller->mainCharacter->SetIsX2Fish(true);
-      break;
-    case PreBoosterType::ExtraLife:
-      controller->SetExtraLife(controller->ExtraLife() * 2);
-      break;
-    case PreBoosterType::DashForever:
-      controller->SetCdDash(0.f);
-      break;
+    case PreBoosterType::X2Fish: controller->mainCharacter->SetIsX2Fish(true); break;
+    case PreBoosterType::ExtraLife: controller->SetExtraLife(controller->ExtraLife() * 2); break;
+    case PreBoosterType::DashForever: controller->SetCdDash(0.f); break;
   }
   statusEnable->SetActive(true);
 }

@@ -156,9 +156,9 @@ void UIResult::ShowChoices(bool isShown) {
 void UIResult::ContinueWithWinResult() {
   ShowChoices(false);
   AdsHandler::Ins()->ShowInters(/*giveUpStatus=*/false, /*isCompleteLevel=*/true, {uiIngame, [hub = uiIngame] {
-                                  hub->BackLobby(/*giveUp=*/false);
-                                  hub->LevelEnd(/*isWin=*/true);
-                                }});
+                                                                                     hub->BackLobby(/*giveUp=*/false);
+                                                                                     hub->LevelEnd(/*isWin=*/true);
+                                                                                   }});
 }
 
 }  // namespace game

@@ -50,7 +50,8 @@ UIMenuGrowth& AddTimedGrowth(Object& barRoot, Object& parent, UIIngame& hub) {
   timer->onCdDone.Add(bar, &UIMenuGrowthTimeMode::OnTimeEnd);
   hub.timeCd = bar.uiTimeCountdown = timer;
 
-  const auto exp = kit::Bar(parent, "Exp", kit::BarLook::Green, {280, 56}).CenterAt(Anchor::TopRight, {-188, kThirdLine});
+  const auto exp =
+      kit::Bar(parent, "Exp", kit::BarLook::Green, {280, 56}).CenterAt(Anchor::TopRight, {-188, kThirdLine});
   bar.sliderExp = exp;
   bar.currentExpTxt = exp.Text();
   return bar;

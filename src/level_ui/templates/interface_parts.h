@@ -4,7 +4,8 @@
 
 #include "foundation/kit/kit.h"
 
-// The pieces that BuildLevelInterface puts together. Each adds its objects to `parent` and hands the hub its references.
+// The pieces that BuildLevelInterface puts together. Each adds its objects to `parent` and hands the hub its
+// references.
 
 namespace game {
 

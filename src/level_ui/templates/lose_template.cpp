@@ -39,8 +39,9 @@ void AddChoices(Object& body, Object& column, UIReborn& panel) {
   const auto gold = kit::PriceButton(row, "ReviveGold").Flexible().OnClick(panel, [&panel] { panel.TryAgain(false); });
   const auto video =
       kit::AdButton(row, "ReviveVideo", "common.free").Flexible().OnClick(panel, [&panel] { panel.TryAgain(true); });
-  const auto giveUp = kit::LinkButton(kit::Box(column, "Footer").Sized({440, 120}), "GiveUp", "hud.give_up", kit::Outlined(48))
-                          .OnClick(panel, &UIReborn::GiveUpBtnHandle);
+  const auto giveUp =
+      kit::LinkButton(kit::Box(column, "Footer").Sized({440, 120}), "GiveUp", "hud.give_up", kit::Outlined(48))
+          .OnClick(panel, &UIReborn::GiveUpBtnHandle);
   panel.btnRebirthObj = gold;
   panel.rebirthCostTxt = gold.Text("Price");
   panel.disableRebirthCostColor = kTooDear;

@@ -35,7 +35,9 @@ void AddPausePanel(Object& parent, UIIngame& hub, UIReborn& losePanel) {
                          .Flexible()
                          .OnClick(pause, &UIPause::RestartBtnHandle);
   const auto resume = [&pause] { pause.PauseGame(false); };
-  kit::Button(kit::Box(frame.body, "Footer").High(kit::kButtonSize.y), "Resume", "hud.resume").Stretch().OnClick(pause, resume);
+  kit::Button(kit::Box(frame.body, "Footer").High(kit::kButtonSize.y), "Resume", "hud.resume")
+      .Stretch()
+      .OnClick(pause, resume);
   kit::CloseButton(frame.panel).OnClick(pause, resume);
 
   hub.pauseBtn->OnClick(pause, [&pause] { pause.PauseGame(true); });

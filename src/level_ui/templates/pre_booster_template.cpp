@@ -39,7 +39,9 @@ UIPreBoosterDetail& AddOffer(Object& body, Object& bubbles, const OfferLook& loo
   offer.define = look.type;
   offer.statusEnable = kit::Card(card, "Earned", kit::CardLook::Green);
   AddPicture(card, bubbles, offer, look);
-  kit::Label(card, "Name", fmt::format("hud.{}", look.id), kit::Ink(46)).Stretch({212, 20, 332, 16}).Align(Anchor::Left);
+  kit::Label(card, "Name", fmt::format("hud.{}", look.id), kit::Ink(46))
+      .Stretch({212, 20, 332, 16})
+      .Align(Anchor::Left);
 
   offer.adsBtnObj = kit::AdButton(card, "Watch", "common.free")
                         .At(Anchor::Right, {-24, 0}, {296, 136})
@@ -60,7 +62,8 @@ void AddPlayButton(Object& body, UIPreBooster& panel) {
   panel.uiCountdown->maskCDImg = wait;
   wait->SetFillAmount(1.f);
 
-  panel.closeBtnObj = kit::Button(place, "Play", "common.play").Sized({520, 152}).Hidden().OnClick(panel, &UIPreBooster::HideBtnHandle);
+  panel.closeBtnObj =
+      kit::Button(place, "Play", "common.play").Sized({520, 152}).Hidden().OnClick(panel, &UIPreBooster::HideBtnHandle);
   PopIn(*panel.closeBtnObj);
   panel.uiCountdown->onCdDone.Add(panel, [&panel] {
     panel.uiCountdown->ForceHide();

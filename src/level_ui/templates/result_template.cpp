@@ -85,7 +85,8 @@ void AddTip(Object& body, UIResult& panel) {
 void AddPurse(Object& body, UIResult& panel) {
   const auto line = kit::Box(body, "Purse").High(120);
   const auto pill = kit::Picture(line, "Gold", "ui/pill_dark").CenterAt(Anchor::Center, {24, 0}, {360, 96});
-  const auto socket = kit::Icon(pill, "Socket", "ui/coin", 128).CenterAt(Anchor::Left, {16, 0}).Tint(Color::Hex(0xb9b2a4));
+  const auto socket =
+      kit::Icon(pill, "Socket", "ui/coin", 128).CenterAt(Anchor::Left, {16, 0}).Tint(Color::Hex(0xb9b2a4));
   panel.iconReward = kit::Icon(socket, "Coin", "ui/coin").Stretch()->Filled(ui::Fill::FromBottom, 0.f);
   panel.goldCollectTxt = kit::Value(pill, "Label", {}, kit::Outlined(68, kit::kGold)).Stretch({88, 0, 24, 0});
 
@@ -102,7 +103,8 @@ void AddCoinFlights(Object& root, UIResult& panel) {
   for (const auto& card : panel.reports) {
     card->anim = BuildCoinFlight(kit::Box(root, "Coins").CenterAt(Anchor::Center, {}, {}).Hidden(), FlightKind::Gold);
     card->destinationPoint = panel.iconReward->GetObject();
-    card->perfectObj = kit::Badge(card->GetObject(), "Perfect", "hud.perfect", kit::Hue::Green).CenterAt(Anchor::Top).Hidden();
+    card->perfectObj =
+        kit::Badge(card->GetObject(), "Perfect", "hud.perfect", kit::Hue::Green).CenterAt(Anchor::Top).Hidden();
   }
 }
 
@@ -178,7 +180,9 @@ void AddResultPanel(Object& parent, UIIngame& hub, bool timed) {
   panel.view = kit::Overlay(root, kit::kDim, kit::kPanelSorting);
 
   const auto anywhere = kit::TapArea(root, "Continue").Hidden().OnClick(panel, &UIResult::ContinueWithWinResult);
-  kit::Label(anywhere, "Label", "common.tap_to_continue", kit::Outlined(52)).CenterAt(Anchor::Bottom, {0, 80}, {900, 80}).Add<kit::Pulse>();
+  kit::Label(anywhere, "Label", "common.tap_to_continue", kit::Outlined(52))
+      .CenterAt(Anchor::Bottom, {0, 80}, {900, 80})
+      .Add<kit::Pulse>();
   panel.tapToContinueObj = anywhere;
   panel.titleResultGroup = AddTitle(root, hub);
   panel.resultGroup = AddReport(root, hub, panel);

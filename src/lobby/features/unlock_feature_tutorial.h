@@ -10,9 +10,9 @@ namespace game {
 class UnlockFeatureTutorial : public Component {
  public:
   Ref<Object> activeObj;
-  Ref<ui::RectTransform> animMoveObj;  // the icon
-  Ref<ui::RectTransform> destination;  // its place and size at the end
-  Ref<Object> destinationGroup;        // hidden until the icon has arrived
+  Ref<ui::RectTransform> animMoveObj;   // the icon
+  Ref<ui::RectTransform> destination;   // its place and size at the end
+  Ref<Object> destinationGroup;         // hidden until the icon has arrived
   std::vector<Ref<Object>> objsEnable;  // hidden at the tap
   Ref<ui::Image> bg;
   Event<> OnAnimComplete;

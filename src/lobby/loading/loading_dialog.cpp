@@ -32,14 +32,10 @@ void LoadingDialog::Open(LoadingStateDefine state, std::string nameFish) {
 
 std::string LoadingDialog::GetNameScene(LoadingStateDefine state) {
   switch (state) {
-    case LoadingStateDefine::Enter_Game:
-      return "Game";
-    case LoadingStateDefine::Exit_Game:
-      return "Lobby";
-    case LoadingStateDefine::Enter_Game_Time_Mode:
-      return "Game Time Mode";
-    case LoadingStateDefine::None:
-      break;
+    case LoadingStateDefine::Enter_Game: return "Game";
+    case LoadingStateDefine::Exit_Game: return "Lobby";
+    case LoadingStateDefine::Enter_Game_Time_Mode: return "Game Time Mode";
+    case LoadingStateDefine::None: break;
   }
   return {};
 }

@@ -28,11 +28,9 @@ constexpr int kShopSource = 2;  // analytics: the lobby's own button
 
 std::optional<LoadingStateDefine> LoadingStateOf(GameMode mode) {
   switch (mode) {
-    case GameMode::Normal:
-      return LoadingStateDefine::Enter_Game;
+    case GameMode::Normal: return LoadingStateDefine::Enter_Game;
     case GameMode::Time:
-    case GameMode::TimeAttack:
-      return LoadingStateDefine::Enter_Game_Time_Mode;
+    case GameMode::TimeAttack: return LoadingStateDefine::Enter_Game_Time_Mode;
   }
   return std::nullopt;
 }

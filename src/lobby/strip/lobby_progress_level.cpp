@@ -36,7 +36,8 @@ std::optional<GroupLevelConfigData> LobbyProgressLevel::FindChapter() {
     database.groupLevel.emplace(*database.levelRemote);
   }
   const GroupLevelConfigData* next = nullptr;
-  const GroupLevelConfigData* chapter = database.groupLevel ? database.groupLevel->GetGroup(CurConfig(), next) : nullptr;
+  const GroupLevelConfigData* chapter =
+      database.groupLevel ? database.groupLevel->GetGroup(CurConfig(), next) : nullptr;
   if (!chapter) {
     Log::Error("Group NULL at: {}", CurConfig());
     return std::nullopt;

@@ -39,7 +39,8 @@ void BuildSomethingNew(Object& root, SomethingNewDialog& dialog, engine::Sorting
   dialog.canvasGroup = stage.Add<ui::CanvasGroup>();
   kit::Wash(stage, "Night", kNight);
   kit::Rays(stage, 1400, kit::kGold.WithAlpha(0.55f)).At(Anchor::Center, {0, -40});
-  const auto glow = kit::Picture(stage, "Glow", "ui/glow").At(Anchor::Center, {0, -40}).Tint(kit::kGold.WithAlpha(0.5f));
+  const auto glow =
+      kit::Picture(stage, "Glow", "ui/glow").At(Anchor::Center, {0, -40}).Tint(kit::kGold.WithAlpha(0.5f));
   glow.GetObject().SetLocalScale(2.f);
   Headline(stage, "lobby.something_new", 700);
 
@@ -87,8 +88,9 @@ void BuildNewCharacterDialog(Object& root) {
   Headline(anchor, "lobby.new_character", 700);
   dialog.nameFishTxt =
       kit::Label(anchor, "Name", {}, kit::Outlined(112, kit::kGold)).CenterAt(Anchor::Center, {0, -250}, {940, 140});
-  dialog.infomationTxt =
-      kit::Label(anchor, "About", {}, kit::Outlined(46)).CenterAt(Anchor::Center, {0, -490}, {880, 300}).Align(Anchor::Top);
+  dialog.infomationTxt = kit::Label(anchor, "About", {}, kit::Outlined(46))
+                             .CenterAt(Anchor::Center, {0, -490}, {880, 300})
+                             .Align(Anchor::Top);
   TapToContinue(anchor).OnClick(dialog, &View::Hide);
 }
 

@@ -12,7 +12,8 @@ CollectGoldAnim& BuildCoinFlight(Object& root, FlightKind kind) {
   flight.isStarfish = kind == FlightKind::Starfish;
   flight.radius = 130.f;
   for (int i = 0; i < CollectGoldAnim::kMaxCoins; ++i) {
-    flight.golds.emplace_back(kit::Icon(root, "Coin", flight.isStarfish ? "ui/starfish" : "ui/coin").Hidden().Add<Gold>());
+    flight.golds.emplace_back(
+        kit::Icon(root, "Coin", flight.isStarfish ? "ui/starfish" : "ui/coin").Hidden().Add<Gold>());
   }
 
   auto& sparkle = root.Add<VfxTrigger>();

@@ -37,7 +37,8 @@ void RegisterLobby(Catalog& catalog) {
                         [chapter](Object& root) { BuildChapterMarker(root, chapter); });
   }
   for (const std::string_view fish : kPlayableFish) {
-    catalog.AddTemplate(fmt::format("Lobby/Badges/{}", fish), [fish](Object& root) { BuildFishBadge(root, fish, true); });
+    catalog.AddTemplate(fmt::format("Lobby/Badges/{}", fish),
+                        [fish](Object& root) { BuildFishBadge(root, fish, true); });
     catalog.AddTemplate(fmt::format("Lobby/Badges/{}_hidden", fish),
                         [fish](Object& root) { BuildFishBadge(root, fish, false); });
   }

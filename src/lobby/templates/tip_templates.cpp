@@ -98,7 +98,8 @@ SteeringCard AddSteeringCard(Object& row, ui::ToggleGroup& group, std::string na
   const auto window = kit::Box(face, "Picture").AlongTop(344, 24, 24);
   FillWithWater(window, false);
   kit::Label(face, "Name", fmt::format("steering.{}", topic), kit::Ink(50)).AlongTop(68, 380, 20);
-  kit::Label(face, "About", fmt::format("steering.{}_about", topic), kit::Ink(34, kit::kSoftInk)).AlongBottom(124, 26, 24);
+  kit::Label(face, "About", fmt::format("steering.{}_about", topic), kit::Ink(34, kit::kSoftInk))
+      .AlongBottom(124, 26, 24);
 
   const auto highlight = kit::Picture(face, "Highlight", "ui/rounded_outline").Stretch(-4).Tint(Color::Hex(0x4cc3ff));
   highlight.Add<kit::Pulse>(0.025f);
@@ -137,8 +138,9 @@ void AddSteeringChoice(Object& root, TutorialInfoDialog& dialog) {
   const auto waiting = kit::Button(panel, "Waiting", "steering.confirm", kit::Hue::Grey).Wide(520);
   waiting->SetEnabled(false);
   dialog.selectDisableObj = waiting;
-  dialog.selectEnableObj =
-      kit::Button(panel, "Confirm", "steering.confirm").Wide(520).OnClick(dialog, &TutorialInfoDialog::HideSettingMovement);
+  dialog.selectEnableObj = kit::Button(panel, "Confirm", "steering.confirm")
+                               .Wide(520)
+                               .OnClick(dialog, &TutorialInfoDialog::HideSettingMovement);
 }
 
 }  // namespace

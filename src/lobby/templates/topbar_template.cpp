@@ -23,8 +23,9 @@ UseGoldAnim& AddFloatingNumbers(Object& counter) {
   numbers->upPoint = kit::Box(numbers, "Up").At(Anchor::Center, {0, 110}, {});
   numbers->downPoint = kit::Box(numbers, "Down").At(Anchor::Center, {0, -110}, {});
   for (int i = 0; i < kFloatingTexts; ++i) {
-    numbers->textAnim.push_back(
-        kit::Value(numbers, "Number", {}, kit::Outlined(56, Color::Hex(0xff8a7a))).At(Anchor::Center, {}, {320, 72}).Hidden());
+    numbers->textAnim.push_back(kit::Value(numbers, "Number", {}, kit::Outlined(56, Color::Hex(0xff8a7a)))
+                                    .At(Anchor::Center, {}, {320, 72})
+                                    .Hidden());
   }
   return *numbers;
 }

@@ -81,7 +81,8 @@ void BuildFeatureUnlockView(Object& root) {
   auto& gift = root.Add<LobbyFeatureDailyReward>();
   view.featureDailyReward = gift;
   gift.dailyRewardFeature = buttons.dailyGift;
-  const auto giftPopUp = UnlockPopUp(root, "UnlockDailyGift", "gift", buttons.dailyGift, *view.dailyRewardGroup->Parent());
+  const auto giftPopUp =
+      UnlockPopUp(root, "UnlockDailyGift", "gift", buttons.dailyGift, *view.dailyRewardGroup->Parent());
   gift.unlockDailyRewardFeature = giftPopUp;
   // The group's glow lights up just before the icon lands in it.
   giftPopUp.Child("Continue").Get<ui::Button>()->OnClick(view, &UnlockView::DelayUnlockDailyRewardGroup);

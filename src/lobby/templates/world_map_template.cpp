@@ -15,7 +15,8 @@ constexpr float kDotSize = 72.f;
 constexpr char kPassedDot[] = "meta/dot_done";
 
 UIDotWorldMap& AddDot(Object& map, int level, Vec2 place) {
-  const auto dot = kit::Make<UIDotWorldMap>(map, fmt::format("Level{}", level), Vec2(kDotSize)).At(Anchor::Center, place);
+  const auto dot =
+      kit::Make<UIDotWorldMap>(map, fmt::format("Level{}", level), Vec2(kDotSize)).At(Anchor::Center, place);
   dot->levelDot = level;
   // Passed to begin with, which is how a player beyond the map's end finds it.
   dot->dotImg = kit::Icon(dot, "Picture", kPassedDot, kDotSize);
@@ -34,7 +35,8 @@ void AddDots(Object& root, UIWorldMap& map) {
     if (look == kChapterLooks.end()) return;
     nextLook = look + 1;
     const auto places = WorldMapRoad(*look, static_cast<int>(chapter.mapsLevel.size()));
-    for (std::size_t i = 0; i < places.size(); ++i) map.dots.emplace_back(AddDot(root, chapter.mapsLevel[i], places[i]));
+    for (std::size_t i = 0; i < places.size(); ++i)
+      map.dots.emplace_back(AddDot(root, chapter.mapsLevel[i], places[i]));
   }
 }
 

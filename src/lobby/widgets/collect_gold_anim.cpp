@@ -40,8 +40,9 @@ void Gold::ActiveAnim(float delay, Vec2 destinationPoint) {
       .RealTime()
       .Protected()
       .Insert(delay, Tween::Scale(coin, scaleInit, kScaleSeconds).Ease(Ease::OutBack))
-      .Insert(delay + kTakeOff,
-              Tween::Move(coin, Vec3(destinationPoint, 0.f), kFlightSeconds).Ease(Ease::InBack).OnComplete(this, arrive))
+      .Insert(
+          delay + kTakeOff,
+          Tween::Move(coin, Vec3(destinationPoint, 0.f), kFlightSeconds).Ease(Ease::InBack).OnComplete(this, arrive))
       .Insert(delay + kTakeOff, Tween::Rotate(coin, 0.f, kTurnSeconds).Ease(Ease::Flash))
       .Insert(delay + kShrinkStart, Tween::Scale(coin, 0.f, kScaleSeconds).Ease(Ease::OutBack))
       .OnComplete(this, [this] { GetObject().SetActive(false); });

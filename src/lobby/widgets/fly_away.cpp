@@ -20,7 +20,8 @@ void FlyAway(Object& item, float delay, Vec2 destination, Callback<> onMoveDone,
   Tween::Sequence(item)
       .RealTime()
       .Insert(delay, Tween::Scale(item, kSwellScale, kSwellSeconds).Ease(Ease::OutBack))
-      .Insert(takeOff, Tween::Move(item, destination, kFlightSeconds).Ease(Ease::InBack).OnComplete(std::move(onMoveDone)))
+      .Insert(takeOff,
+              Tween::Move(item, destination, kFlightSeconds).Ease(Ease::InBack).OnComplete(std::move(onMoveDone)))
       .Insert(takeOff, Tween::Rotate(item, engine::DeltaAngle(0.f, heading), kTurnSeconds).Ease(Ease::Flash))
       .Insert(takeOff, Tween::Scale(item, kEndScale, kFlightSeconds).Ease(Ease::Linear))
       .OnComplete(item, [&item, onAnimDone = std::move(onAnimDone)] {

@@ -28,7 +28,8 @@ DataFolder::DataFolder(const std::filesystem::path& wanted)
     std::filesystem::create_directories(path);
     lock = std::make_unique<FileDescriptor>(path / "lock", O_RDWR | O_CREAT);
   } catch (const std::system_error& error) {
-    throw std::runtime_error(fmt::format("The data folder {} cannot be used: {}.", path.string(), error.code().message()));
+    throw std::runtime_error(
+        fmt::format("The data folder {} cannot be used: {}.", path.string(), error.code().message()));
   }
   if (flock(lock->Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     throw std::runtime_error(fmt::format("{} is already running on the data folder {}.", kGameName, path.string()));

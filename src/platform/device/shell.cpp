@@ -17,13 +17,13 @@ struct Rumble {
 };
 
 constexpr std::array<Rumble, 7> kRumbles{{
-    {0.2f, 30},  // Selection
+    {0.2f, 30},   // Selection
     {0.5f, 150},  // Success
     {0.7f, 200},  // Warning
     {0.9f, 350},  // Failure
-    {0.3f, 40},  // LightImpact
-    {0.6f, 80},  // MediumImpact
-    {1.f, 160},  // HeavyImpact
+    {0.3f, 40},   // LightImpact
+    {0.6f, 80},   // MediumImpact
+    {1.f, 160},   // HeavyImpact
 }};
 
 const Rumble& RumbleOf(HapticPreset preset) { return kRumbles.at(static_cast<std::size_t>(preset)); }
@@ -54,7 +54,8 @@ class DesktopShell final : public Shell {
   }
 
   void PostNotification(const std::string& title, const std::string& text, const std::string& iconFile) override {
-    std::erase_if(posts, [](auto& post) { return post.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    std::erase_if(posts,
+                  [](auto& post) { return post.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     posts.push_back(std::async(std::launch::async, PostDesktopNotification, title, text, iconFile));
   }
 

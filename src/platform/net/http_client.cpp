@@ -144,7 +144,9 @@ HttpClient::~HttpClient() {
 
 bool HttpClient::CanSpeakHttps() { return (curl_version_info(CURLVERSION_NOW)->features & CURL_VERSION_SSL) != 0; }
 
-void HttpClient::Send(HttpRequest request) { transfers.push_back(std::make_unique<Transfer>(std::move(request), limits)); }
+void HttpClient::Send(HttpRequest request) {
+  transfers.push_back(std::make_unique<Transfer>(std::move(request), limits));
+}
 
 void HttpClient::Update() {
   // By index, because a handler may send the next request.

@@ -16,7 +16,8 @@ void Attribution::TrackEvent(const std::string& token) {
 }
 
 void Attribution::TrackEvent(const std::string& token, double revenue, const std::string& currency) {
-  if (Accepts(token)) journal.LogEvent("attribution_event", {{"token", token}, {"revenue", revenue}, {"currency", currency}});
+  if (Accepts(token))
+    journal.LogEvent("attribution_event", {{"token", token}, {"revenue", revenue}, {"currency", currency}});
 }
 
 void Attribution::TrackAdRevenue(const AttributionAdRevenue& report) {

@@ -95,7 +95,8 @@ HouseCard& HouseCard::ShowAd(AdFormat format, float seconds, Answer onClosed) {
     AddMessage(panel, words.body);
     AddCloseButton(panel).OnClick(card, close);
     bar = AddCountdownBar(panel);
-    label = ui::AddRect(bar->GetObject(), "Seconds").At(ui::Anchor::Top, {0, 72}, {200, 64}).Add<ui::Text>(InkStyle(56));
+    label =
+        ui::AddRect(bar->GetObject(), "Seconds").At(ui::Anchor::Top, {0, 72}, {200, 64}).Add<ui::Text>(InkStyle(56));
     auto& button = AddTextButton(panel, "Continue", "green", words.action).OnClick(card, close);
     continueButton = button.GetRect().At(ui::Anchor::Bottom, {0, 64}, kButtonSize).Hidden().GetObject();
   });
@@ -109,7 +110,8 @@ HouseCard& HouseCard::ShowConsent(Answer onAnswered) {
     AddMessage(panel, "platform.consent_body");
     auto& allow = AddTextButton(panel, "Allow", "green", "platform.allow").OnClick(card, [&card] { card.Close(true); });
     allow.GetRect().At(ui::Anchor::Bottom, {0, 224}, kButtonSize);
-    auto& refuse = AddTextButton(panel, "Refuse", "red", "platform.refuse").OnClick(card, [&card] { card.Close(false); });
+    auto& refuse =
+        AddTextButton(panel, "Refuse", "red", "platform.refuse").OnClick(card, [&card] { card.Close(false); });
     refuse.GetRect().At(ui::Anchor::Bottom, {0, 64}, kButtonSize);
   });
 }

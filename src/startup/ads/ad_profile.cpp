@@ -8,10 +8,8 @@ namespace {
 
 std::unique_ptr<IGameAds> MakeWrapper(AdNetwork network) {
   switch (network) {
-    case AdNetwork::Amob:
-      return std::make_unique<AdmobAds>();
-    case AdNetwork::Max:
-      return std::make_unique<MAXAds>();
+    case AdNetwork::Amob: return std::make_unique<AdmobAds>();
+    case AdNetwork::Max: return std::make_unique<MAXAds>();
   }
   return nullptr;
 }

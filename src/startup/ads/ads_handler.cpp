@@ -16,9 +16,7 @@ namespace {
 
 UserAds& SavedAds() { return UserSaveData::Ins()->ads; }
 
-bool HasPassed(std::int64_t since, std::int64_t cooldown) {
-  return DateTimeExt::TimeRemainToUtcNow(since) >= cooldown;
-}
+bool HasPassed(std::int64_t since, std::int64_t cooldown) { return DateTimeExt::TimeRemainToUtcNow(since) >= cooldown; }
 
 bool IsBannerScreen(AdBannerScreenDefine screen) {
   if (screen == AdBannerScreenDefine::gameplay) return true;
@@ -97,9 +95,13 @@ void AdsHandler::HideBanner(AdNetwork adNetwork) {
   GameEvent::OnBannerAds(false);
 }
 
-void AdsHandler::InterRevenue(const platform::AdInfo& info) { StartRoutine(WaitRevenue(kInterstitialTag, info, false)); }
+void AdsHandler::InterRevenue(const platform::AdInfo& info) {
+  StartRoutine(WaitRevenue(kInterstitialTag, info, false));
+}
 void AdsHandler::RewardRevenue(const platform::AdInfo& info) { StartRoutine(WaitRevenue(kRewardedTag, info, false)); }
-void AdsHandler::RewardBannerRevenue(const platform::AdInfo& info) { StartRoutine(WaitRevenue(kBannerTag, info, true)); }
+void AdsHandler::RewardBannerRevenue(const platform::AdInfo& info) {
+  StartRoutine(WaitRevenue(kBannerTag, info, true));
+}
 
 Routine AdsHandler::WaitInters(Callback<> onCloseAds) {
   co_await EndOfFrame();

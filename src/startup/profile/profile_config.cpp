@@ -7,7 +7,8 @@
 namespace game {
 
 ProfileType ProfileConfig::CurrentProfile() const {
-  return engine::EnumFromName<ProfileType>(platform::Services::Get().settings.profile).value_or(ProfileType::PRODUCTION);
+  return engine::EnumFromName<ProfileType>(platform::Services::Get().settings.profile)
+      .value_or(ProfileType::PRODUCTION);
 }
 
 const ProfileConfigData* ProfileConfig::Find(ProfileType profile) const {

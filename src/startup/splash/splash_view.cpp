@@ -89,9 +89,8 @@ Routine SplashView::RunSteps() {
 
 Routine SplashView::WaitAppOpen() {
   const double deadline = Time::Now(Clock::Real) + Services::Get().settings.startup.appOpenWaitSeconds;
-  co_await Until([deadline] {
-    return *AdmobAds::AppOpenStatus != AppOpenStatus::Loading || Time::Now(Clock::Real) >= deadline;
-  });
+  co_await Until(
+      [deadline] { return *AdmobAds::AppOpenStatus != AppOpenStatus::Loading || Time::Now(Clock::Real) >= deadline; });
   const bool isReady = AdsManager::Instance()->AppOpenReady();
   Log::Error("Lobby: AppOpenReady: {}", TrueOrFalse(isReady));
   if (isReady && !AdRules().adAppOpen.define.empty()) AdsManager::Instance()->RegisAppOpen();

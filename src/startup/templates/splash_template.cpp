@@ -54,7 +54,8 @@ std::vector<SplashData> AddThemes(Object& parent, void (*build)(Object&, const T
 
 void BuildFirstCanvas(Object& root) {
   kit::Canvas(root);
-  root.Add<FirstCanvas>().splashData = AddThemes(root, [](Object& holder, const ThemeArt& art) { AddLogo(holder, art); });
+  root.Add<FirstCanvas>().splashData =
+      AddThemes(root, [](Object& holder, const ThemeArt& art) { AddLogo(holder, art); });
 }
 
 void BuildSplashView(Object& root) {

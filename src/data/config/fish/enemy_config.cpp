@@ -11,7 +11,9 @@ const ListFishStat* TableOf(const EnemySettings& entry, int wave) {
   return wave >= 0 && wave < std::ssize(tables) ? tables[wave] : nullptr;
 }
 
-int Quota(const ListFishStat* table, StatFishType type) { return table ? static_cast<int>(table->GetValueFl(type)) : -1; }
+int Quota(const ListFishStat* table, StatFishType type) {
+  return table ? static_cast<int>(table->GetValueFl(type)) : -1;
+}
 
 }  // namespace
 

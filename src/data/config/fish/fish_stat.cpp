@@ -43,7 +43,8 @@ FishStatInGame::FishStatInGame(const ListFishStat& authored) {
   for (const auto& [stat, value, increase] : authored.fishStatVt2) {
     dicVt2.try_emplace(stat, Raised(value.x, increase.x * loop), Raised(value.y, increase.y * loop));
   }
-  for (const auto& [stat, value, increase] : authored.fishStatFl) dicFl.try_emplace(stat, Raised(value, increase * loop));
+  for (const auto& [stat, value, increase] : authored.fishStatFl)
+    dicFl.try_emplace(stat, Raised(value, increase * loop));
   // A list takes its increase once, whatever the pass.
   for (auto [stat, values, increase] : authored.fishStatLstFl) {
     increase.resize(values.size());

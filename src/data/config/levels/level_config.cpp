@@ -39,7 +39,9 @@ LevelConfigData* LevelConfig::FindCurrent() {
   return FindCurrentLevel(levelConfig, save.curLevel, save.curConfig);
 }
 
-LevelConfigData* LevelConfig::FindFirstHardLevel() { return FindRecord(levelConfig, &LevelConfigData::isHardMode, true); }
+LevelConfigData* LevelConfig::FindFirstHardLevel() {
+  return FindRecord(levelConfig, &LevelConfigData::isHardMode, true);
+}
 
 std::vector<BoosterDefine> LevelConfig::GetBoosterAtLevel() {
   const LevelConfigData* current = Find(UserSaveData::Ins()->curConfig);

@@ -27,7 +27,8 @@ std::vector<EnemyConfigGroup> LevelConfigData::Enemies() const {
 
 bool LevelConfigData::HaveHigherFishLevel1() const {
   const auto groups = {&mediumEnemies, &largeEnemies, &superLargeEnemies, &bigSizeEnemies};
-  return ListExt::HaveAny(groups, [](const auto* group) { return !group->empty() && group->front().MaxInScene(0) > 0; });
+  return ListExt::HaveAny(groups,
+                          [](const auto* group) { return !group->empty() && group->front().MaxInScene(0) > 0; });
 }
 
 std::string LevelConfigData::TipWin() const {

@@ -141,9 +141,9 @@ class LevelReader {
 
     EnemyConfig entry;
     json.ReadInto<EnemySettings>(entry);
-    entry.fishConfigs = json["fish"] ? json["fish"].As<std::vector<FishConfig*>>()
-                                     : std::vector{cells.front().As<FishConfig*>()};
-    for (std::size_t wave = 0; ListFishStat* table : {&entry.statWave1, &entry.statWave2, &entry.statWave3}) {
+    entry.fishConfigs =
+        json["fish"] ? json["fish"].As<std::vector<FishConfig*>>() : std::vector{cells.front().As<FishConfig*>()};
+    for (std::size_t wave = 0; ListFishStat * table : {&entry.statWave1, &entry.statWave2, &entry.statWave3}) {
       *table = ReadStats(json, wave);
       StatOf(table->fishStatFl, StatFishType::Max_In_Scene).value = cells[++wave].As<float>();
       StatOf(table->fishStatVt2, StatFishType::Movement_Speed).value *= pace;

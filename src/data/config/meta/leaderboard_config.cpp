@@ -14,7 +14,8 @@ int LeaderboardConfig::GetTotalPlayerDisplay() const { return SumOf(data, &Leagu
 
 int LeaderboardConfig::GetTotalPlayerToTier(LeagueTier tier) const {
   int total = 0;
-  for (auto league = data.rbegin(); league != data.rend() && league->tier != tier; ++league) total += league->totalPlayer;
+  for (auto league = data.rbegin(); league != data.rend() && league->tier != tier; ++league)
+    total += league->totalPlayer;
   return total;
 }
 

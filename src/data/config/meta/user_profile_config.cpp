@@ -55,7 +55,8 @@ std::vector<const AvatarConfigData*> UserProfileConfig::GetListAvatarOpened(cons
 }
 
 std::vector<const FrameConfigData*> UserProfileConfig::GetListFrameGameLevel(int gameLevel) const {
-  return SelectRecords(frameData, [gameLevel](const FrameConfigData& frame) { return frame.levelUnlocked < gameLevel; });
+  return SelectRecords(frameData,
+                       [gameLevel](const FrameConfigData& frame) { return frame.levelUnlocked < gameLevel; });
 }
 
 const AvatarConfigData* UserProfileConfig::GetAvatarById(int id) const {
