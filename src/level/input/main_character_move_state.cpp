@@ -41,8 +41,8 @@ void MainCharacterMoveState::UpdateState() {
     fish.Flip();
   }
 
-  const Vec2 velocity = direction * fish.curSpeed;
-  rigid->velocity = fish.isDash ? velocity : KeepInMap(velocity);
+  // A dash places the fish itself; drifting as well would make it reach further at lower frame rates.
+  rigid->velocity = fish.isDash ? Vec2() : KeepInMap(direction * fish.curSpeed);
 
   const float deflection = engine::Length(direction);
   if (fish.anim) fish.anim->SetTimeScale(deflection == 0.f ? 1.f : std::min(1.f + kPaceBoost * deflection, kMaxPace));
