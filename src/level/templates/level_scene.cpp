@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/virtual_camera.h"
 #include "foundation/display/camera_scaler.h"
+#include "foundation/pool/pool_system_no_singleton.h"
 #include "foundation/scenery/scenery.h"
 #include "foundation/sound/music_trigger.h"
 #include "level/camera/camera_dead_zone.h"
@@ -100,6 +101,7 @@ void BuildLevelScene(Object& scene, bool timed) {
   auto& follow = AddFollowCamera(scene);
   auto& restart = AddRestartCamera(scene);
   AddMusic(scene);
+  scene.AddChild("Pools").Add<PoolSystemNoSingleton>();
 
   // The controller sets the level up once the spawners and the interface stand, so it comes last in the scene.
   Object& root = scene.AddChild("GameController");
