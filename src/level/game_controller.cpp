@@ -335,7 +335,12 @@ void GameController::Resume(const Callback<>& onDone) {
 void GameController::PrepareRestart() {
   if (!mainCharacter) return;
   offers->StopX2ExpCheck();
-  if (restartVirtualCamera) restartVirtualCamera->GetObject().SetActive(true);
+  if (restartVirtualCamera) {
+    // It holds the view where it stands while the level empties.
+    Object& camera = restartVirtualCamera->GetObject();
+    if (const auto view = engine::Camera::Main()) camera.SetPosition(view->GetObject().Position());
+    camera.SetActive(true);
+  }
   restartWait = Tween::CallAfterReal(this, kRestartDelay, [this] { CheckLoseStreak(true); });
 }
 
@@ -360,6 +365,7 @@ void GameController::GameWorkWhenRestart(const HeadStart& headStart) {
   enemySpawner->Restart();
   boosterSpawner->Restart();
   Tween::CallAfterReal(this, Time::RealDelta(), [this] { CameraFollow(true); });
+  offers->StartX2ExpCheck(mainCharacter);
 }
 
 // In play
