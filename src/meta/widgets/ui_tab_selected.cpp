@@ -13,8 +13,11 @@ bool UITabSelected::ColorName() const {
 
 void UITabSelected::ShowSelected() {
   if (!ColorName()) return;
-  const Vec3 from = hightLightObj->LocalPosition();
-  const Vec3 to = pointHightlight->GetObject().LocalPosition();
+  // The highlight and the places under the tabs may hang from different parents: compare them in the highlight's.
+  const Vec2 place = pointHightlight->GetObject().Position2D();
+  const Ref<Object> parent = hightLightObj->Parent();
+  const Vec2 to = parent ? parent->ToLocal(place) : place;
+  const Vec2 from{hightLightObj->LocalPosition().x, hightLightObj->LocalPosition().y};
   slide.Kill();
   slide = Tween::LocalMove(hightLightObj, to, kSlideSeconds).RealTime();
   if (!VectorExt::IsZero(to - from)) toggleOn();
