@@ -49,8 +49,8 @@ void AchivementFishItem::SetUp(const AchievementConfigData* config, AchievementE
   notify->Active(isDirty);
 }
 
-void AchivementFishItem::SetUpMilestone(std::size_t row, int progress, int claimed, int thresholdBefore,
-                                        int threshold, const AchievementConfigData::MilestoneData& milestone) {
+void AchivementFishItem::SetUpMilestone(std::size_t row, int progress, int claimed, int thresholdBefore, int threshold,
+                                        const AchievementConfigData::MilestoneData& milestone) {
   MileStoneUI& ui = milestoneUI[row];
   ui.claimMilestoneBtn->onClick.Clear();
   ui.claimMilestoneBtn->OnClick(this, [this, row] { ClaimMilestone(row); });
@@ -68,8 +68,8 @@ void AchivementFishItem::SetUpMilestone(std::size_t row, int progress, int claim
 
   // A milestone that asks for nothing more than the one before has no stretch to fill: its bar stays empty.
   const int stretch = ui.score - thresholdBefore;
-  ui.slider->SetValue(stretch > 0 ? std::clamp(static_cast<float>(progress - thresholdBefore) / stretch, 0.f, 1.f) : 0.f,
-                      false);
+  ui.slider->SetValue(
+      stretch > 0 ? std::clamp(static_cast<float>(progress - thresholdBefore) / stretch, 0.f, 1.f) : 0.f, false);
 
   const bool isReached = milestone.score > 0 && progress >= ui.score;
   ui.badgeImg->SetColor(isReached ? ui.enableColor : ui.disableColor);

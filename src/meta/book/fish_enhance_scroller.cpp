@@ -22,8 +22,8 @@ void FishEnhanceScroller::OnEnable() {
 }
 
 void FishEnhanceScroller::LoadData() {
-  const FishBookConfig& book = scrollType == FishScrollType::Enemy ? Database::Ins()->enemyBook
-                                                                      : Database::Ins()->creatureBook;
+  const FishBookConfig& book =
+      scrollType == FishScrollType::Enemy ? Database::Ins()->enemyBook : Database::Ins()->creatureBook;
   data.clear();
   for (const FishBookConfigData& page : book.data) data.push_back(&page);
   // New pages first, then claimed ones, then those still closed.

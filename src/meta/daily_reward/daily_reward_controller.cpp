@@ -5,8 +5,8 @@
 #include "foundation/ext/list_ext.h"
 #include "foundation/widgets/ui_countdown.h"
 #include "lobby/screen/lobby_view.h"
-#include "meta/rewards/ui_reward_button.h"
 #include "meta/daily_reward/ui_day_reward.h"
+#include "meta/rewards/ui_reward_button.h"
 
 namespace game {
 namespace {

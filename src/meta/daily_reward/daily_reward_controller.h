@@ -22,8 +22,8 @@ class DailyRewardController : public Component {
   bool countDown = false;  // a check starts the cycle again once its time is up
   bool loop = true;        // a finished cycle starts again
   bool disableMissedGift = true;
-  bool watchAdsGetMissedGift = false;  // a missed day costs a rewarded video
-  Ref<UICountdownExt> uICountdown;     // optional
+  bool watchAdsGetMissedGift = false;                   // a missed day costs a rewarded video
+  Ref<UICountdownExt> uICountdown;                      // optional
   std::vector<Ref<UIRewardButton>> dailyButtonRewards;  // button i is day i + 1
 
   virtual void UpdateUI();

@@ -79,7 +79,8 @@ void UIProfileGroup::OnSlotSelected(Ref<UIProfileSlot> slot) {
 }
 
 void UIProfileGroup::PlaceSlots() {
-  for (std::size_t i = 0; i < profileSlots.size(); ++i) profileSlots[i]->GetObject().SetSiblingIndex(static_cast<int>(i));
+  for (std::size_t i = 0; i < profileSlots.size(); ++i)
+    profileSlots[i]->GetObject().SetSiblingIndex(static_cast<int>(i));
 }
 
 void UIAvatarGroup::SetCurrentSlot(Ref<UIProfileSlot> slot) {

@@ -83,9 +83,7 @@ void UserProfileDialog::SaveUserName() {
   UserInfo& info = UserSaveData::Ins()->userInfo;
   const std::string typed = userNameTxt->GetText();
   switch (StringExt::IsNameValidate(typed)) {
-    case StringExt::UserNameReason::Validate:
-      info.userName = typed;
-      break;
+    case StringExt::UserNameReason::Validate: info.userName = typed; break;
     case StringExt::UserNameReason::NotInRange:
     case StringExt::UserNameReason::CharInvalid: {
       const bool isLength = StringExt::IsNameValidate(typed) == StringExt::UserNameReason::NotInRange;

@@ -27,13 +27,12 @@ void UIRewardButton::ToggleUI(bool isOpen, bool isClaimed, bool isRewardAds) {
 void UIRewardButton::OnClaimBtnHandle() {
   if (!adsUIObject->IsActive()) return ClaimReward();
   onRewardAdsClick();
-  AdsHandler::Ins()->ShowRewardAds(
-      {this,
-       [this] {
-         onRewardAdsSuccess();
-         ClaimReward();
-       }},
-      {this, [this] { onRewardAdsFail(); }}, AdsHandler::RewardAdsReason::None);
+  AdsHandler::Ins()->ShowRewardAds({this,
+                                    [this] {
+                                      onRewardAdsSuccess();
+                                      ClaimReward();
+                                    }},
+                                   {this, [this] { onRewardAdsFail(); }}, AdsHandler::RewardAdsReason::None);
 }
 
 void UIRewardButton::ClaimReward() {

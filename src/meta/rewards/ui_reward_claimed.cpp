@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "data/database.h"
-#include "engine/app.h"
 #include "data/save/user_save_data.h"
+#include "engine/app.h"
 #include "level/game_event.h"
 #include "lobby/screen/lobby_view.h"
 #include "lobby/topbar/topbar.h"
@@ -57,7 +57,8 @@ void UIRewardClaimed::UpdateUI(const std::vector<RewardData>& list) {
 void UIRewardClaimed::DoubleRewardHandle() {
   Database::Tracking(AnalyticsEventDefine::rw_click, {kPlacement, AnalyticsValues::Level()});
   Database::Tracking(AnalyticsEventDefine::rw_daily_x2_click, AnalyticsValues::Player());
-  AdsHandler::Ins()->ShowRewardAds({this, [this] {
+  AdsHandler::Ins()->ShowRewardAds({this,
+                                    [this] {
                                       // Too late once the rewards are granted.
                                       if (isRewardClaimed) return;
                                       isDoubleReward = true;

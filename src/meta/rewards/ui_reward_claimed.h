@@ -18,8 +18,8 @@ class UIRewardClaimed : public Component {
   static constexpr float kBoosterFlightSeconds = 1.3f;  // real time
 
   Ref<Object> container;
-  Template cellSample;                   // builds a UIRewardExt
-  Ref<UIRewardExt> templateCell;         // the first cell, built with the panel
+  Template cellSample;            // builds a UIRewardExt
+  Ref<UIRewardExt> templateCell;  // the first cell, built with the panel
   Ref<Object> doubleRewardButtonObj;
   Event<> onClaimAnimStart, onClaimAnimEnd;
 

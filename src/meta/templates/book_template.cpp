@@ -92,7 +92,8 @@ AchivementFishItem::MileStoneUI BuildMilestone(Object& parent, int number) {
   const auto column = kit::Box(parent, fmt::format("Milestone{}", number)).Sized({196, 175});
   const std::string medal = number == 1 ? "ui/medal_bronze" : number == 2 ? "ui/medal_silver" : "ui/medal_gold";
   milestone.badgeImg = kit::Icon(column, "Medal", medal, 72).At(Anchor::TopLeft, {4, -4});
-  milestone.milestoneTxt = kit::Value(column, "Goal", {}, kit::Ink(38)).At(Anchor::TopRight, {0, -10}, {112, 56}).Align(Anchor::Right);
+  milestone.milestoneTxt =
+      kit::Value(column, "Goal", {}, kit::Ink(38)).At(Anchor::TopRight, {0, -10}, {112, 56}).Align(Anchor::Right);
   milestone.slider = kit::Bar(column, "Bar", kit::BarLook::Gold, {188, 32}).At(Anchor::Top, {0, -84});
   milestone.slider->SetRange(0.f, 1.f);
   milestone.rewardTxt = kit::Amount(column, "Reward", "ui/coin", kit::Ink(38)).At(Anchor::Bottom, {0, 4});

@@ -52,13 +52,14 @@ UIRewardButton& DayButton(Object& parent, DailyRewardController& controller, int
 void BuildDayGrid(const kit::Widget<ui::RectTransform>& page, DailyRewardController& controller) {
   const auto grid = kit::Grid(page, "Days", kDaySize, 3, 24).AlongTop(3 * kDaySize.y + 2 * 24, 8);
   for (int day = 1; day < kDays; ++day) controller.dailyButtonRewards.push_back(DayButton(grid, controller, day));
-  const auto last = kit::Box(page, "LastDay").CenterAt(Anchor::Top, {0, -(3 * kDaySize.y + 3 * 24 + kLastDaySize.y / 2 + 8)},
-                                                         kLastDaySize);
+  const auto last = kit::Box(page, "LastDay")
+                        .CenterAt(Anchor::Top, {0, -(3 * kDaySize.y + 3 * 24 + kLastDaySize.y / 2 + 8)}, kLastDaySize);
   controller.dailyButtonRewards.push_back(DayButton(last, controller, kDays));
 
   auto& countdown = page.Add<UIDailyCountDown>();
   countdown.infoDescription = {.localizedContent = "daily.next_gift"};
-  countdown.Use(*kit::Value(page, "Countdown", {}, kit::Ink(44)).AlongBottom(64, 8), UICountdownExt::TimeFormat::hh_mm_ss);
+  countdown.Use(*kit::Value(page, "Countdown", {}, kit::Ink(44)).AlongBottom(64, 8),
+                UICountdownExt::TimeFormat::hh_mm_ss);
   controller.uICountdown = countdown;
 }
 

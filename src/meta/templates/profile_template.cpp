@@ -110,7 +110,8 @@ void BuildDetailArea(const kit::Widget<ui::RectTransform>& page, std::string_vie
   portrait.holder.At(Anchor::Left, {30, 0});
   content.avatar = portrait.avatar;
   content.border = portrait.border;
-  content.nameText = kit::Label(area, "Name", {}, kit::Ink(54)).At(Anchor::TopLeft, {360, -30}, {560, 72}).Align(Anchor::Left);
+  content.nameText =
+      kit::Label(area, "Name", {}, kit::Ink(54)).At(Anchor::TopLeft, {360, -30}, {560, 72}).Align(Anchor::Left);
   content.conditionText =
       kit::Paragraph(area, "Condition", {}, kit::Ink(36, kit::kSoftInk)).At(Anchor::TopLeft, {360, -110}, {560, 100});
   content.descriptionLocalize = {.localizedContent = std::string(conditionKey)};
@@ -139,7 +140,8 @@ void BuildPicker(const kit::Widget<ui::RectTransform>& panel, UserProfileDialog&
   const auto avatars = kit::ScrollGrid(avatarPage, "Grid", kSlotSize, 5, 16).Stretch({0, 0, 0, 384});
   auto& avatarGroup = avatars.Add<UIAvatarGroup>();
   for (const AvatarConfigData& each : config.avatarData) {
-    avatarGroup.profileSlots.push_back(BuildSlot<UIAvatarSlot>(avatars->Content().GetObject(), each.id, each.avatar, Color()));
+    avatarGroup.profileSlots.push_back(
+        BuildSlot<UIAvatarSlot>(avatars->Content().GetObject(), each.id, each.avatar, Color()));
   }
 
   const auto frameTab = kit::Tab(tabs, "Frames", "profile.frames");
@@ -151,7 +153,8 @@ void BuildPicker(const kit::Widget<ui::RectTransform>& panel, UserProfileDialog&
   auto& frameGroup = frames.Add<UIFrameGroup>();
   const std::string ownAvatar = config.avatarData.empty() ? std::string() : config.avatarData.front().avatar;
   for (const FrameConfigData& each : config.frameData) {
-    frameGroup.profileSlots.push_back(BuildSlot<UIFrameSlot>(frames->Content().GetObject(), each.id, ownAvatar, each.color));
+    frameGroup.profileSlots.push_back(
+        BuildSlot<UIFrameSlot>(frames->Content().GetObject(), each.id, ownAvatar, each.color));
   }
 }
 

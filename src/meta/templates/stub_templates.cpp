@@ -1,4 +1,0 @@
-#include "meta/templates/player_dialogs.h"
-namespace game {
-void BuildAreaDialog(Object&) {}
-}  // namespace game
