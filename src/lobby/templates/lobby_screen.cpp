@@ -4,6 +4,7 @@
 #include "lobby/templates/builders.h"
 #include "lobby/widgets/layout_helpers.h"
 #include "meta/daily_reward/daily_reward_trigger.h"
+#include "meta/templates/league_templates.h"
 #include "meta/widgets/notify_item.h"
 
 namespace game {
@@ -116,9 +117,9 @@ LobbyButtons BuildLobbyLayout(Object& root, LobbyView& view) {
   AddTopButtons(controls, view);
   AddLevelPlates(controls, view);
   AddLevelJump(controls, view);
-  kit::PictureButton(SideSlot(controls, "LeagueSlot", kRight, 1), "League", "meta/league_bronze", kSideButtonSize,
-                     "lobby.league")
-      .OnClick(view, &LobbyView::ShowLeaderboardBtnHandle);
+  AddLeagueButtonIcon(kit::PictureButton(SideSlot(controls, "LeagueSlot", kRight, 1), "League", "meta/league_bronze",
+                                         kSideButtonSize, "lobby.league")
+                          .OnClick(view, &LobbyView::ShowLeaderboardBtnHandle));
 
   const auto bookSlot = FlankSlot(controls, "BookSlot", kLeft);
   const auto inventorySlot = FlankSlot(controls, "InventorySlot", kRight);
