@@ -5,6 +5,7 @@
 #include "meta/templates/register.h"
 #include "population/templates/register.h"
 #include "startup/templates/register.h"
+#include "tutorial/templates/register.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void FillCatalog(engine::Catalog& catalog) {
   RegisterStartup(catalog);
   RegisterMeta(catalog);
   RegisterLobby(catalog);
+  RegisterTutorial(catalog);
 }
 
 }  // namespace game
