@@ -8,6 +8,7 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/space.h"
 #include "engine/ui/view_container.h"
 #include "foundation/ext/addressable_ext.h"
 #include "foundation/ext/vector_ext.h"
@@ -24,6 +25,15 @@ Ref<ui::Joystick> TutorialController::CurJoystick() const {
   rightJoystick->GetObject().SetActive(right);
   leftJoystick->GetObject().SetActive(!right);
   return right ? rightJoystick : leftJoystick;
+}
+
+Vec3 TutorialController::WorldPointOf(Vec2 interfacePoint) const {
+  const bool zoomed = camZoom->GetObject().IsActive() && !cam1->GetObject().IsActive();
+  const engine::VirtualCamera& view = zoomed ? *camZoom : *cam1;
+  const Rect screen = ui::ScreenBounds();
+  const Vec2 share = (interfacePoint - screen.min) / screen.Size() - Vec2(0.5f);
+  const Vec2 viewSize = Vec2(cam->Aspect(), 1.f) * (2.f * view.orthographicSize);
+  return {view.GetObject().Position2D() + share * viewSize, 0.f};
 }
 
 void TutorialController::OnCreate() {

@@ -42,6 +42,9 @@ class TutorialController : public Component {
   Ref<Object> progressBarObj;
   float normalHalfWidth = 5.4f;  // world units that the normal view shows to each side, on any screen
 
+  /// The point of the world behind a point of the interface, at z = 0, in the view that the steps have chosen: while
+  /// the camera blends from one view to the other, things are placed where that view will show them.
+  Vec3 WorldPointOf(Vec2 interfacePoint) const;
   /// Shows the joystick of the saved side and hides the other.
   Ref<ui::Joystick> CurJoystick() const;
   void NextStep();

@@ -31,7 +31,7 @@ void TutorialStep::Deactive() {
 }
 
 Vec3 TutorialStep::WorldPointOf(const Ref<ui::RectTransform>& marker) const {
-  return VectorExt::ScreenToWorld(marker->GetObject().Position(), *Cam);
+  return TutorialController::Ins()->WorldPointOf(marker->GetObject().Position2D());
 }
 
 void TutorialStep::PlaceFish(const Ref<ui::RectTransform>& marker) const {

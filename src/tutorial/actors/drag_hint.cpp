@@ -1,17 +1,16 @@
 #include "tutorial/actors/drag_hint.h"
 
-namespace game {
+#include "engine/ui/rect_transform.h"
 
-void DragHint::OnCreate() { rest = GetObject().LocalPosition(); }
+namespace game {
 
 void DragHint::Play() {
   Stop();
   playing = true;
-  Object& hand = GetObject();
   Tween::Sequence(this)
-      .Append(Tween::LocalMove(hand, rest + Vec3(reach, 0.f), strokeSeconds).Ease(Ease::InOutQuad))
+      .Append(Tween::AnchoredMove(hand, reach, strokeSeconds).Ease(Ease::InOutQuad))
       .AppendInterval(0.25f)
-      .Append(Tween::LocalMove(hand, rest, strokeSeconds * 0.6f).Ease(Ease::OutQuad))
+      .Append(Tween::AnchoredMove(hand, Vec2(), strokeSeconds * 0.6f).Ease(Ease::OutQuad))
       .AppendInterval(0.35f)
       .Loops(Tween::kForever)
       .RealTime();
@@ -20,8 +19,9 @@ void DragHint::Play() {
 void DragHint::Stop() {
   playing = false;
   Tween::KillOf(this);
-  Tween::KillOf(GetObject());
-  GetObject().SetLocalPosition(rest);
+  if (!hand) return;
+  Tween::KillOf(*hand);
+  hand->SetAnchoredPosition({});
 }
 
 }  // namespace game

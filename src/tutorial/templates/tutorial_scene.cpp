@@ -125,7 +125,7 @@ EnemyTutorial& AddFish(const World& world, std::string name, std::string_view ri
 /// A cream card for long lines, and the words under it that say to tap.
 Ref<ui::Text> AddCard(Object& parent, std::string name, Ref<ui::Typewriter>& typewriter) {
   const auto card = kit::Panel(parent, std::move(name), {920.f, 420.f}).CenterAt(Anchor::Center, {0.f, 260.f});
-  const auto text = kit::Value(card, "Line", {}, kit::Ink(52)).Stretch({64, 56});
+  const auto text = kit::Label(card, "Line", {}, kit::Ink(52)).Stretch({64, 56});
   text->Align(Anchor::Center);
   typewriter = text.Add<ui::Typewriter>();
   return text;
@@ -159,7 +159,7 @@ ProgressBarTutorial& AddProgressBar(Object& parent) {
   for (int index = 0; index < kPoints; ++index) {
     ProgressBarTutorial::ProgressPoint point;
     const auto segment = kit::Box(bar, fmt::format("Segment{}", index)).Flexible();
-    point.slider = kit::Bar(segment, "Bar", kit::BarLook::Gold, {200.f, 36.f}).CenterAt(Anchor::Center);
+    point.slider = kit::Bar(segment, "Bar", kit::BarLook::Gold, {150.f, 36.f}).CenterAt(Anchor::Center);
     const auto dot = kit::Box(bar, fmt::format("Point{}", index)).Sized(Vec2(120.f));
     point.disable = kit::Icon(dot, "Pending", "ui/star_empty", 104);
     point.enable = kit::Icon(dot, "Reached", "ui/star", 112);
@@ -172,9 +172,9 @@ ui::Toggle& AddSideChoice(Object& row, ui::ToggleGroup& group, std::string name,
                           Ref<Object>& highlight) {
   const auto choice = kit::Choice(row, std::move(name), group, {300.f, 300.f}).Flexible();
   Object& face = choice.Child("Face");
+  const auto glow = kit::Picture(face, "Highlight", "ui/glow").Stretch(-56).Tint(kit::kGold);
+  glow.Add<kit::Pulse>(0.06f, 1.f);
   kit::Card(face, "Card", kit::CardLook::Sunken);
-  const auto glow = kit::Picture(face, "Highlight", "ui/selection").Stretch(-12);
-  glow.Add<kit::Pulse>(0.04f, 1.f);
   highlight = glow;
   const auto thumb =
       kit::Icon(face, "Stick", "ui/joystick_base", 150).CenterAt(Anchor::Center, {right ? 40.f : -40.f, 30.f});
@@ -214,8 +214,8 @@ DragHint& AddDragHint(Object& parent, std::string name, bool right) {
   const auto place = kit::Box(parent, std::move(name))
                          .CenterAt(right ? Anchor::BottomRight : Anchor::BottomLeft,
                                    {right ? -kJoystickRest.x : kJoystickRest.x, kJoystickRest.y}, {});
-  kit::Hand(place);
   auto& hint = place.Add<DragHint>();
+  hint.hand = kit::Hand(place);
   hint.reach = {right ? -150.f : 150.f, 120.f};
   place.GetObject().SetActive(false);
   return hint;
@@ -296,7 +296,7 @@ void BuildTutorialScene(Object& scene) {
   talk->SetStyle(kit::Ink(48));
   step2.conversationObj = talk;
   step2.contentTxt = talk;
-  step2.typewriter = talk.Add<ui::Typewriter>();
+  step2.typewriter = talk->GetObject().Add<ui::Typewriter>();
   step2.content = kHello;
   step2.nextObj = AddNext(guidePart, "Step2Next", step2);
   AddChooser(guidePart, step2);
@@ -317,6 +317,8 @@ void BuildTutorialScene(Object& scene) {
   }
   step3.uiAnimator = AddDragHint(hud, "LeftHint", false);
   step3.uiAnimatorRight = AddDragHint(hud, "RightHint", true);
+  controller.leftHandTut = step3.uiAnimator->GetObject();
+  controller.righthHandTut = step3.uiAnimatorRight->GetObject();
 
   // 4, 6 and 8: talks on the zoomed view.
   const auto addTalk = [&](auto& step, std::string name, const std::vector<std::string>& lines) {
