@@ -1,12 +1,15 @@
 #include "level/fish/fish.h"
+#include "data/config/fish/enemy_config.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "foundation/pool/pool_system_no_singleton.h"
 #include "level/eating/field_of_view.h"
 #include "level/eating/fish_body.h"
 #include "level/eating/fish_collide_with.h"
+#include "level/fish/enemy_controller.h"
 #include "level/fish/fish_vfx.h"
 #include "level/game_event.h"
+#include "level/states/enemy_move_state.h"
 #include "level/states/fish_eaten_state.h"
 #include "level/states/fish_pouch_state.h"
 #include "level/states/swim_states.h"
@@ -54,6 +57,39 @@ class FishTest : public EngineTest {
     fish.onDead = {&root, [this](Ref<Fish>) { ++deaths; }};
     fish.SetState(FishStateType::Moving);
     return fish;
+  }
+
+  /// An enemy whose body is a `Kind`, with a bite marker, that keeps still while it swims.
+  template <class Kind = FishBody>
+  EnemyController& MakeEnemy(const std::string& name, Vec2 at) {
+    Object& root = Object::Create(name);
+    root.SetPosition(at);
+    auto& enemy = root.Add<EnemyController>();
+    enemy.rigid = root.Add<Body>();
+    Object& model = root.AddChild("Model");
+    model.SetTag("Body");
+    auto& body = model.Add<Kind>();
+    body.parent = enemy;
+    body.collide = model.Add<Collider>().SetCircle(0.4f);
+    enemy.model = body;
+    Object& marker = root.AddChild("Marker");
+    marker.SetTag("Aim");
+    auto& tail = marker.Add<TailBody>();
+    tail.parent = enemy;
+    tail.collide = marker.Add<Collider>().SetCircle(0.2f);
+    enemy.subBody = tail;
+    enemy.moveState = root.Add<EnemyMoveState>();
+    for (auto* state : std::initializer_list<FishState*>{&root.Add<FishIdleState>(), &*enemy.moveState,
+                                                         &root.Add<FishEatenState>(), &root.Add<FishPouchState>()}) {
+      enemy.allState.emplace_back(state);
+    }
+    return enemy;
+  }
+  void Activate(EnemyController& enemy, const FishStatInGame& stats, int level = 1) {
+    EnemyConfigIngame config;
+    config.lstStat = {stats};
+    enemy.Active(enemy.GetObject().Name(), enemy.GetObject().Name(), level, 1, config, 2, {},
+                 {&enemy, [this](Ref<Fish>) { ++deaths; }});
   }
 
   static FishCollideWith& MouthOf(const Fish& fish) {
@@ -189,6 +225,44 @@ TEST_F(FishTest, APouchedFishIsSpatAheadOfTheMouthOrDiesWithItsEater) {
     EXPECT_TRUE(poisonous.IsState(FishStateType::Moving));
     EXPECT_NEAR(poisonous.GetObject().Position().x, -10.f + 0.5f + FishPouchState::kSpitDistance, 0.05f);
   }
+}
+
+TEST_F(FishTest, EachBiteOnAMarkerShowsTheNextScoreAndEachLifeStartsTheListAgain) {
+  Fish& player = MakeFish("Player", 2, {-20.f, 0.f});
+  EnemyController& big = MakeEnemy("Big", {});
+  FishStatInGame stats;
+  stats.dicLstFl[StatFishType::List_Score] = {100.f, 150.f, 200.f};
+  auto& marker = *big.subBody.As<TailBody>();
+  for (int life = 0; life < 2; ++life) {
+    Activate(big, stats, 9);
+    EXPECT_EQ(big.Hp(), 3);
+    EXPECT_EQ(big.Score(), 100);
+    marker.BeingEaten(MouthOf(player));
+    EXPECT_EQ(big.Score(), 100);
+    marker.BeingEaten(MouthOf(player));
+    EXPECT_EQ(big.Hp(), 1);
+    EXPECT_EQ(big.Score(), 150) << "life " << life;
+  }
+
+  Activate(big, {});
+  EXPECT_EQ(big.Hp(), 1);
+  marker.BeingEaten(MouthOf(player));
+  EXPECT_EQ(big.Hp(), 1) << "a fish without a list takes no bites on a marker";
+}
+
+TEST_F(FishTest, APoisonThatLastsNoTimeIsSpatOutAtOnce) {
+  Fish& eater = MakeFish("Eater", 3, {-20.f, 0.f});
+  EnemyController& poisonous = MakeEnemy<PoisonBody>("Poisonous", {});
+  FishStatInGame stats;
+  stats.dicFl[StatFishType::Poison_Duration] = 0.f;
+  Activate(poisonous, stats);
+  poisonous.model->BeingEaten(MouthOf(eater));
+  RunSeconds(1.f);
+  EXPECT_TRUE(poisonous.isActived);
+  EXPECT_TRUE(poisonous.Model().IsActive());
+  EXPECT_TRUE(poisonous.CanEat());
+  EXPECT_TRUE(poisonous.IsState(FishStateType::Moving));
+  EXPECT_EQ(eater.DirectionMove(), 1.f);
 }
 
 TEST_F(FishTest, AFleeingFishSwimsAsFarAtAnyFrameRate) {
