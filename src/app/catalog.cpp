@@ -6,6 +6,7 @@
 #include "meta/templates/register.h"
 #include "population/templates/register.h"
 #include "startup/templates/register.h"
+#include "tutorial/templates/register.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void FillCatalog(engine::Catalog& catalog) {
   RegisterStartup(catalog);
   RegisterMeta(catalog);
   RegisterLobby(catalog);
+  RegisterTutorial(catalog);
 }
 
 }  // namespace game
