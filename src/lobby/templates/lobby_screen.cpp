@@ -5,6 +5,7 @@
 #include "lobby/widgets/layout_helpers.h"
 #include "meta/daily_reward/daily_reward_trigger.h"
 #include "meta/profile/ui_profile_content.h"
+#include "meta/templates/league_templates.h"
 #include "meta/widgets/notify_item.h"
 
 namespace game {
@@ -120,9 +121,9 @@ LobbyButtons BuildLobbyLayout(Object& root, LobbyView& view) {
   AddTopButtons(controls, view);
   AddLevelPlates(controls, view);
   AddLevelJump(controls, view);
-  kit::PictureButton(SideSlot(controls, "LeagueSlot", kRight, 1), "League", "meta/league_bronze", kSideButtonSize,
-                     "lobby.league")
-      .OnClick(view, &LobbyView::ShowLeaderboardBtnHandle);
+  AddLeagueButtonIcon(kit::PictureButton(SideSlot(controls, "LeagueSlot", kRight, 1), "League", "meta/league_bronze",
+                                         kSideButtonSize, "lobby.league")
+                          .OnClick(view, &LobbyView::ShowLeaderboardBtnHandle));
 
   const auto bookSlot = FlankSlot(controls, "BookSlot", kLeft);
   const auto inventorySlot = FlankSlot(controls, "InventorySlot", kRight);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <functional>
+
 #include "foundation/prelude.h"
 
 namespace game {
@@ -14,6 +16,7 @@ class TreasureAnim : public Component {
   std::vector<Ref<Object>> disableObjs;
   Ref<Object> treasureObj;
   std::function<Tween()> treasureAnim;  // the chest's show, made afresh each time
+  Ref<Object> tapToContinueObj;         // offered once the chest has opened
   Event<> onPresented;                  // the chest has opened
 
   void TapToContinueBtnHandle() { GetObject().SetActive(false); }
@@ -21,8 +24,14 @@ class TreasureAnim : public Component {
  private:
   void OnEnable() override {
     treasureObj->SetActive(true);
+    tapToContinueObj->SetActive(false);
     shown.Kill();
-    if (treasureAnim) shown = treasureAnim().OnComplete(this, [this] { onPresented(); });
+    const auto presented = [this] {
+      tapToContinueObj->SetActive(true);
+      onPresented();
+    };
+    if (!treasureAnim) return presented();
+    shown = treasureAnim().OnComplete(this, presented);
   }
   void OnDisable() override {
     shown.Kill();
