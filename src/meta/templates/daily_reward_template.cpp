@@ -99,7 +99,10 @@ void BuildClaimPanel(const kit::Widget<ui::RectTransform>& page, DailyRewardDial
   kit::Button(buttons, "Claim", "common.claim").Sized({560, 144}).OnClick(panel, &UIRewardClaimed::ClaimReward);
 
   panel.onClaimAnimStart.Add(controller, &DailyRewardController::ClaimRewardSuccessfull);
-  panel.onClaimAnimEnd.Add(dialog, &View::Hide);
+  // The rewards have flown: the dialog closes, unless the player has closed it already.
+  panel.onClaimAnimEnd.Add(dialog, [&dialog] {
+    if (dialog.UIView().IsShown()) dialog.Hide();
+  });
 }
 
 }  // namespace
