@@ -22,6 +22,13 @@ bool IsForced() { return *FirebaseRemoteHandle::forceFeatureTutorial; }
 /// The booster that the tutorial has the player equip.
 constexpr BoosterDefine kTutorialBooster = BoosterDefine::Frenzy_Bonus;
 
+/// Whether the booster's picture takes a tap: that of the control it belongs to.
+void SetClickable(ui::Image& image, bool value) {
+  for (Ref<Object> each = image.GetObject(); each; each = each->Parent()) {
+    if (const auto button = each->Get<ui::Button>()) return button->SetEnabled(value);
+  }
+}
+
 }  // namespace
 
 void LobbyFeatureInventory::ShowHandle(Callback<> onShowed) {
@@ -32,7 +39,7 @@ void LobbyFeatureInventory::ShowHandle(Callback<> onShowed) {
   handTutInventoryBtnObj->SetActive(false);
   inventoryBtn->SetEnabled(true);
   handTutSlotItemEquipObj->SetActive(false);
-  slotItemEquipBtnObj->blocksTouches = false;
+  SetClickable(*slotItemEquipBtnObj, false);
   handTutChooseBoosterItemObj->SetActive(false);
   handTutCloseBtnObj->SetActive(false);
   closeBtn->SetEnabled(false);
@@ -127,13 +134,13 @@ void LobbyFeatureInventory::Step3() {
   inverseMask->SetActive(true);
   inverseMask2->Deactive();
   handTutSlotItemEquipObj->SetActive(false);
-  slotItemEquipBtnObj->blocksTouches = false;
+  SetClickable(*slotItemEquipBtnObj, false);
   equipObj->SetActive(false);
   const Vec2 target = slotItemEquipBtnObj->GetObject().Position2D();
   handTutChooseBoosterItemObj->SetPosition(target);
   inverseMask3->Active(target, {this, [this] {
                                   handTutChooseBoosterItemObj->SetActive(true);
-                                  slotItemEquipBtnObj->blocksTouches = true;
+                                  SetClickable(*slotItemEquipBtnObj, true);
                                   equipObj->SetActive(true);
                                 }});
 }
@@ -141,7 +148,7 @@ void LobbyFeatureInventory::Step3() {
 void LobbyFeatureInventory::Step4() {
   if (!AvailableStep(4)) return;
   step = 4;
-  slotItemEquipBtnObj->blocksTouches = false;
+  SetClickable(*slotItemEquipBtnObj, false);
   inverseMask->SetActive(true);
   inverseMask3->Deactive();
   handTutChooseBoosterItemObj->SetActive(false);

@@ -2,8 +2,8 @@
 #include "engine/ui/inverse_mask.h"
 #include "engine/ui/pointer.h"
 #include "lobby/dialogs/something_new_dialog.h"
-#include "lobby/features/lobby_feature_fish.h"
 #include "lobby/features/inverse_mask_anim.h"
+#include "lobby/features/lobby_feature_fish.h"
 #include "lobby/features/lobby_feature_inventory.h"
 #include "lobby/features/unlock_feature_tutorial.h"
 #include "lobby/screen/lobby_fish_feature_unlock_view.h"
@@ -104,11 +104,11 @@ void BuildFeatureUnlockView(Object& root) {
   const Spotlight fishSpot =
       BuildSpotlight(root, "FishBookSpotlight", {Vec2(kSideButtonSize + 90), Vec2(240), {400, 230}, Vec2(220)});
   fish.invertMask = fishSpot.cover;
-  std::tie(fish.inverseMask1, fish.inverseMask2, fish.inverseMask3, fish.inverseMask4) =
-      std::tuple_cat(fishSpot.holes);
+  std::tie(fish.inverseMask1, fish.inverseMask2, fish.inverseMask3, fish.inverseMask4) = std::tuple_cat(fishSpot.holes);
   std::tie(fish.handTutFishStoreBtnObj, fish.handTutFishItemObj, fish.handTutClaimFishItemObj,
            fish.handTutCloseBtnObj) = std::tuple_cat(fishSpot.hands);
   fish.inverseMask1Point = buttons.fishBook;
+  BuildFishBookTutorial(root, fish);
 
   auto& inventory = root.Add<LobbyFeatureInventory>();
   view.featureInventory = inventory;
@@ -124,6 +124,7 @@ void BuildFeatureUnlockView(Object& root) {
   std::tie(inventory.handTutInventoryBtnObj, inventory.handTutSlotItemEquipObj, inventory.handTutChooseBoosterItemObj,
            inventory.handTutCloseBtnObj) = std::tuple_cat(bagSpot.hands);
   inventory.inverseMask1Point = buttons.inventory;
+  BuildInventoryTutorial(root, inventory, view);
 
   auto& gift = root.Add<LobbyFeatureDailyReward>();
   view.featureDailyReward = gift;

@@ -13,11 +13,6 @@
 
 namespace game {
 
-void FishDetailTutorial::OnCreate() {
-  DetailFish::OnCreate();
-  if (!claim) claim = claimBtn->btn;
-}
-
 void FishDetailTutorial::ShowDetail(const FishBookConfigData& page, FishScrollType type, FishEnhanceScroller& list,
                                     Ref<FishSlotItem> slot) {
   if (page.NameFish() == nameFocus) DetailFish::ShowDetail(page, type, list, slot);

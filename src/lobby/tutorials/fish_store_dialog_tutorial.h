@@ -25,7 +25,6 @@ class FishDetailTutorial : public DetailFish {
   void ClaimReward() override;
 
  private:
-  void OnCreate() override;
   void OnGoldAnimDone();
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/view/view.h"
 #include "lobby/interface_fwd.h"
+#include "meta/inventory/area_dialog.h"
 
 namespace game {
 
@@ -9,8 +9,8 @@ class LobbyFeatureInventory;
 class LobbyFishFeatureUnlockView;
 class ShopBoosterGroup;
 
-/// The inventory inside the lobby that unlocks it, which tells the tutorial when it has opened and closed.
-class InventoryDialogTutorial : public View {
+/// The boosters bag inside the lobby that unlocks it, which tells the tutorial when it has opened and closed.
+class InventoryDialogTutorial : public AreaDialog {
  public:
   Ref<LobbyFishFeatureUnlockView> lobbyController;
   Ref<ShopBoosterGroup> boosterGroup;
@@ -20,6 +20,8 @@ class InventoryDialogTutorial : public View {
   void NextStepTutorial();
 
  protected:
+  void OnShow() override;
+  void ShowHandle() override;
   void OnAnimShowFinish() override;
   void OnAnimHideFinish() override;
 };
