@@ -169,7 +169,7 @@ void BuildPicker(const kit::Widget<ui::RectTransform>& panel, UserProfileDialog&
   ShowPageWithTab(avatarTab, avatarPage, marker);
   avatarTab.Add<UIAvatarNotify>().notifyItem = RedDot(avatarTab);
   BuildDetailArea<UIAvatarContent>(avatarPage, "profile.avatar_condition");
-  const auto avatars = kit::ScrollGrid(avatarPage, "Grid", kSlotSize, 5, 16).Stretch({0, 0, 0, 384});
+  const auto avatars = kit::ScrollGrid(avatarPage, "Grid", kSlotSize, 4, 24).Stretch({0, 0, 0, 384});
   auto& avatarGroup = avatars.Add<UIAvatarGroup>();
   for (const AvatarConfigData& each : config.avatarData) {
     avatarGroup.profileSlots.push_back(
@@ -181,7 +181,7 @@ void BuildPicker(const kit::Widget<ui::RectTransform>& panel, UserProfileDialog&
   ShowPageWithTab(frameTab, framePage, marker);
   frameTab.Add<UIFrameNotify>().notifyItem = RedDot(frameTab);
   BuildDetailArea<UIFrameContent>(framePage, "profile.frame_condition");
-  const auto frames = kit::ScrollGrid(framePage, "Grid", kSlotSize, 5, 16).Stretch({0, 0, 0, 384});
+  const auto frames = kit::ScrollGrid(framePage, "Grid", kSlotSize, 4, 24).Stretch({0, 0, 0, 384});
   auto& frameGroup = frames.Add<UIFrameGroup>();
   const std::string ownAvatar = config.avatarData.empty() ? std::string() : config.avatarData.front().avatar;
   for (const FrameConfigData& each : config.frameData) {
