@@ -28,7 +28,7 @@ class DetailFish : public Component {
   int Reward() const { return reward; }
   const std::string& CurNameFish() const { return curNameFish; }
 
- private:
+ protected:
   std::string curNameFish, nameAnalytic;
   Ref<FishEnhanceScroller> scroller;
   Ref<FishSlotItem> item;

@@ -41,8 +41,8 @@ void BuildFishRow(Object& root) {
   for (int column = 0; column < kSlotsPerRow; ++column) BuildFishSlot(row, group, column);
 }
 
-DetailFish& BuildDetail(const kit::Widget<ui::RectTransform>& area) {
-  auto& detail = area.Add<DetailFish>();
+DetailFish& BuildDetail(const kit::Widget<ui::RectTransform>& area, const FishDetailMaker& addDetail) {
+  DetailFish& detail = addDetail(area);
   const auto card = kit::Card(area, "Card", kit::CardLook::Raised);
   const auto picture = kit::Box(card, "Picture").At(Anchor::TopLeft, {28, -28}, Vec2(300));
   detail.bgImg = kit::Picture(picture, "Water", "meta/book_bg").Stretch();
@@ -74,12 +74,13 @@ DetailFish& BuildDetail(const kit::Widget<ui::RectTransform>& area) {
   return detail;
 }
 
-void BuildBookPage(const kit::Widget<ui::RectTransform>& page, FishScrollType type, NotifyItem& tabDot) {
+void BuildBookPage(const kit::Widget<ui::RectTransform>& page, FishScrollType type, NotifyItem& tabDot,
+                   const FishDetailMaker& addDetail) {
   auto& list = page.Add<FishEnhanceScroller>();
   list.scrollType = type;
   list.notifyItem = tabDot;
   list.numberOfCellsPerRow = kSlotsPerRow;
-  list.detail = BuildDetail(kit::Box(page, "Detail").AlongTop(560));
+  list.detail = BuildDetail(kit::Box(page, "Detail").AlongTop(560), addDetail);
   const auto grid = kit::List(page, "Grid", 0).Stretch({0, 0, 0, 584});
   list.scroller = grid;
   list.fishSlotItemSample = {type == FishScrollType::Enemy ? "UI/FishBookRow" : "UI/CreatureBookRow", BuildFishRow};
@@ -143,9 +144,14 @@ void BuildAchievementPage(const kit::Widget<ui::RectTransform>& page, NotifyItem
 }  // namespace
 
 void BuildFishStoreDialog(Object& root) {
-  auto& dialog = root.Add<FishStoreDialog>();
-  const auto frame = kit::DialogFrame(root, "book.title", {1000, 1720});
-  kit::CloseButton(frame.panel).OnClick(dialog, &View::Hide);
+  BuildFishBook(root, root.Add<FishStoreDialog>(), kit::kDialogSorting,
+                [](Object& area) -> DetailFish& { return area.Add<DetailFish>(); });
+}
+
+Ref<ui::Button> BuildFishBook(Object& root, FishStoreDialog& dialog, engine::Sorting sorting,
+                              const FishDetailMaker& addDetail) {
+  const auto frame = kit::DialogFrame(root, "book.title", {1000, 1720}, sorting);
+  const auto close = kit::CloseButton(frame.panel).OnClick(dialog, &View::Hide);
 
   const auto tabs = kit::TabBar(frame.body, "Tabs");
   dialog.toggleGroup = tabs;
@@ -161,9 +167,10 @@ void BuildFishStoreDialog(Object& root) {
   const auto [fish, fishDot] = addTab("Fish", "book.fish");
   const auto [creatures, creatureDot] = addTab("Creatures", "book.creatures");
   const auto [achievements, achievementDot] = addTab("Achievements", "book.achievements");
-  BuildBookPage(fish, FishScrollType::Enemy, fishDot);
-  BuildBookPage(creatures.Hidden(), FishScrollType::Creature, creatureDot);
+  BuildBookPage(fish, FishScrollType::Enemy, fishDot, addDetail);
+  BuildBookPage(creatures.Hidden(), FishScrollType::Creature, creatureDot, addDetail);
   BuildAchievementPage(achievements.Hidden(), achievementDot);
+  return close;
 }
 
 }  // namespace game

@@ -32,11 +32,14 @@ Toggle& BuildSlot(Object& parent, ui::ToggleGroup& group, AreaDialog& dialog, in
   return slot;
 }
 
-void BuildSlots(const kit::Widget<ui::RectTransform>& area, AreaDialog& dialog) {
+std::vector<Ref<ui::Toggle>> BuildSlots(const kit::Widget<ui::RectTransform>& area, AreaDialog& dialog) {
   const auto row = kit::Row(area, "Slots", 48).AlongTop(kSlotSize.y, 8);
   row->Align(Anchor::Center);
   auto& group = row.Add<ui::ToggleGroup>();
-  for (int index = 0; index < kSlots - 1; ++index) BuildSlot<BoosterEquipedToggle>(row, group, dialog, index);
+  std::vector<Ref<ui::Toggle>> slots;
+  for (int index = 0; index < kSlots - 1; ++index) {
+    slots.push_back(BuildSlot<BoosterEquipedToggle>(row, group, dialog, index).toggle);
+  }
 
   auto& extra = BuildSlot<BoosterAdsEquipedToggle>(row, group, dialog, kSlots - 1);
   extra.boosterGroup = extra.toggle->GetObject().FindChild("Face")->FindChild("Look");
@@ -47,8 +50,10 @@ void BuildSlots(const kit::Widget<ui::RectTransform>& area, AreaDialog& dialog) 
       .At(Anchor::Bottom, {0, 12}, {216, 104})
       .OnClick(extra, &BoosterAdsEquipedToggle::ShowAds);
   extra.adGroup = closed;
+  slots.push_back(extra.toggle);
 
   kit::Label(area, "Hint", "bag.hint", kit::Ink(38, kit::kSoftInk)).AlongTop(56, kSlotSize.y + 20);
+  return slots;
 }
 
 DetailBooster& BuildDetail(const kit::Widget<ui::RectTransform>& area) {
@@ -116,12 +121,14 @@ void BuildRow(Object& parent, AreaDialog& dialog, int index) {
 
 }  // namespace
 
-void BuildAreaDialog(Object& root) {
-  auto& dialog = root.Add<AreaDialog>();
-  const auto frame = kit::DialogFrame(root, "bag.title", {1000, 1720});
-  kit::CloseButton(frame.panel).OnClick(dialog, &View::Hide);
+void BuildAreaDialog(Object& root) { BuildBag(root, root.Add<AreaDialog>(), kit::kDialogSorting); }
 
-  BuildSlots(kit::Box(frame.body, "SlotArea").AlongTop(kSlotSize.y + 80), dialog);
+BagParts BuildBag(Object& root, AreaDialog& dialog, engine::Sorting sorting) {
+  const auto frame = kit::DialogFrame(root, "bag.title", {1000, 1720}, sorting);
+  BagParts parts;
+  parts.close = kit::CloseButton(frame.panel).OnClick(dialog, &View::Hide);
+
+  parts.slots = BuildSlots(kit::Box(frame.body, "SlotArea").AlongTop(kSlotSize.y + 80), dialog);
   dialog.detailBooster = BuildDetail(kit::Box(frame.body, "Detail").AlongTop(440, kSlotSize.y + 96));
 
   const auto list = kit::Card(frame.body, "List", kit::CardLook::Sunken).Stretch({0, 0, 0, kSlotSize.y + 560});
@@ -129,6 +136,7 @@ void BuildAreaDialog(Object& root) {
   ui::RectTransform& content = scroll->Content();
   content.Add<ui::GridLayout>(kCellSize, Vec2(16, 16), kCellsPerRow).Pad(8);
   auto& group = list.Add<ShopBoosterGroup>();
+  parts.list = group;
   group.isShop = false;
   group.boosterContent = content;
   group.boosterHeightEachLine = kRowHeight;
@@ -144,6 +152,7 @@ void BuildAreaDialog(Object& root) {
     flying.sprDragging = icon;
     dialog.slotBoosterDragging.push_back(flying);
   }
+  return parts;
 }
 
 }  // namespace game
