@@ -88,9 +88,12 @@ void BuildBookPage(const kit::Widget<ui::RectTransform>& page, FishScrollType ty
 
 // The achievements tab
 
-AchivementFishItem::MileStoneUI BuildMilestone(Object& parent, int number) {
+AchivementFishItem::MileStoneUI BuildMilestone(Object& card, int number) {
+  constexpr float kLeft = 424.f, kWidth = 130.f, kGap = 6.f;
   AchivementFishItem::MileStoneUI milestone;
-  const auto column = kit::Box(parent, fmt::format("Milestone{}", number)).Sized({130, 175});
+  const auto column =
+      kit::Box(card, fmt::format("Milestone{}", number))
+          .At(Anchor::TopLeft, {kLeft + static_cast<float>(number - 1) * (kWidth + kGap), -4}, {kWidth, 167});
   const std::string medal = number == 1 ? "ui/medal_bronze" : number == 2 ? "ui/medal_silver" : "ui/medal_gold";
   milestone.badgeImg = kit::Icon(column, "Medal", medal, 56).At(Anchor::TopLeft, {0, -4});
   milestone.milestoneTxt =
@@ -99,6 +102,7 @@ AchivementFishItem::MileStoneUI BuildMilestone(Object& parent, int number) {
   milestone.slider->SetRange(0.f, 1.f);
   milestone.rewardTxt = kit::Amount(column, "Reward", "ui/coin", kit::Ink(34)).At(Anchor::Bottom, {0, 8});
   const auto claim = kit::Button(column, "Claim", "common.claim").At(Anchor::Bottom, {0, 0}, {130, 72}).Hidden();
+  claim.Text().SetSize(34).NoWrap();
   milestone.btnClaimObj = claim;
   milestone.claimMilestoneBtn = claim;
   milestone.enableColor = Color();
@@ -121,8 +125,7 @@ void BuildAchievementCard(Object& parent, AchivementFishGroup& group) {
   kit::Icon(eaten, "Icon", "ui/fish", 56);
   item.eatenAmountTxt = kit::Value(eaten, "Amount", {}, kit::Ink(44)).FitWidth();
 
-  const auto milestones = kit::Row(card, "Milestones", 6).Stretch({424, 4, 12, 4});
-  for (int number = 1; number <= kMilestones; ++number) item.milestoneUI.push_back(BuildMilestone(milestones, number));
+  for (int number = 1; number <= kMilestones; ++number) item.milestoneUI.push_back(BuildMilestone(card, number));
   group.achivementFishItems.push_back(item);
 }
 
@@ -137,7 +140,7 @@ void BuildAchievementPage(const kit::Widget<ui::RectTransform>& page, NotifyItem
   auto& list = page.Add<AchievementEnhanceScroller>();
   list.numberOfCellsPerRow = 1;  // a card needs the width for its three milestones
   list.notifyItem = tabDot;
-  list.scroller = kit::List(page, "Cards", 8);
+  list.scroller = kit::List(page, "CardList", 8);
   list.achivementItemSample = {"UI/AchievementRow", BuildAchievementRow};
 }
 
