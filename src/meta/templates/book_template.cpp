@@ -158,7 +158,7 @@ Ref<ui::Button> BuildFishBook(Object& root, FishStoreDialog& dialog, engine::Sor
 
   const auto tabs = kit::TabBar(frame.body, "Tabs");
   dialog.toggleGroup = tabs;
-  const auto marker = TabMarker(frame.body);
+  const auto marker = TabMarker(frame.body, *tabs);
   const auto pages = kit::Card(frame.body, "Pages", kit::CardLook::Sunken).Stretch({0, 0, 0, kTabBarHeight});
 
   const auto addTab = [&](const char* name, const char* key) {

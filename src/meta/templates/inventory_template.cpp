@@ -46,9 +46,9 @@ std::vector<Ref<ui::Toggle>> BuildSlots(const kit::Widget<ui::RectTransform>& ar
   const auto closed = kit::Box(extra.toggle->GetObject(), "Closed");
   kit::Card(closed, "Card", kit::CardLook::Blue);
   kit::Icon(closed, "Lock", "ui/lock", 88).At(Anchor::Top, {0, -24});
-  kit::AdButton(closed, "OpenSlot", "bag.open_slot")
-      .At(Anchor::Bottom, {0, 12}, {216, 104})
-      .OnClick(extra, &BoosterAdsEquipedToggle::ShowAds);
+  const auto open = kit::AdButton(closed, "OpenSlot", "bag.open_slot").At(Anchor::Bottom, {0, 12}, {216, 104});
+  open.OnClick(extra, &BoosterAdsEquipedToggle::ShowAds);
+  open.Text().SetSize(34).NoWrap();
   extra.adGroup = closed;
   slots.push_back(extra.toggle);
 
@@ -102,6 +102,7 @@ DetailBooster& BuildDetail(const kit::Widget<ui::RectTransform>& area) {
   detail.btnAdsImg = free.Child("Face").Get<ui::Image>();
   detail.iconAdsImg = free.Image("Icon");
   detail.timeCdAds = free.Text();
+  free.Text().SetSize(34).NoWrap();
   return detail;
 }
 
