@@ -172,9 +172,9 @@ ui::Toggle& AddSideChoice(Object& row, ui::ToggleGroup& group, std::string name,
                           Ref<Object>& highlight) {
   const auto choice = kit::Choice(row, std::move(name), group, {300.f, 300.f}).Flexible();
   Object& face = choice.Child("Face");
-  const auto glow = kit::Picture(face, "Highlight", "ui/glow").Stretch(-56).Tint(kit::kGold);
-  glow.Add<kit::Pulse>(0.06f, 1.f);
   kit::Card(face, "Card", kit::CardLook::Sunken);
+  const auto glow = kit::Picture(face, "Highlight", "ui/rounded_outline").Stretch(-6).Tint(kit::kGold);
+  glow.Add<kit::Pulse>(0.03f, 0.9f);
   highlight = glow;
   const auto thumb =
       kit::Icon(face, "Stick", "ui/joystick_base", 150).CenterAt(Anchor::Center, {right ? 40.f : -40.f, 30.f});
