@@ -224,7 +224,11 @@ DragHint& AddDragHint(Object& parent, std::string name, bool right) {
 ui::ViewContainer& AddResult(Object& parent, TutorialController& controller) {
   Object& root = parent.AddChild("TutorialResult");
   const kit::Dialog dialog = kit::DialogFrame(root, "tutorial.done_title");
-  kit::Rays(dialog.body, 360.f).Floating().CenterAt(Anchor::Center);
+  kit::Rays(dialog.body, 420.f).Floating().CenterAt(Anchor::Center, {0.f, 60.f});
+  const auto stars = kit::Row(dialog.body, "Stars", 8).High(150);
+  kit::Spacer(stars);
+  for (const float size : {120.f, 150.f, 120.f}) kit::Icon(stars, "Star", "ui/star", size);
+  kit::Spacer(stars);
   kit::Paragraph(dialog.body, "Message", "tutorial.done_body", kit::Ink(46)).High(180);
   kit::IconButton(dialog.body, "Play", "ui/icon_play", "common.play")
       .High(kit::kButtonSize.y)
