@@ -1,6 +1,7 @@
 #include "app/catalog.h"
 
 #include "engine/core/template.h"
+#include "level/templates/register.h"
 #include "lobby/templates/register.h"
 #include "meta/templates/register.h"
 #include "population/templates/register.h"
@@ -10,6 +11,7 @@
 namespace game {
 
 void FillCatalog(engine::Catalog& catalog) {
+  RegisterLevel(catalog);
   RegisterPopulation(catalog);
   RegisterStartup(catalog);
   RegisterMeta(catalog);

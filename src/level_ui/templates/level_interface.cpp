@@ -3,6 +3,8 @@
 #include "level/game_controller.h"
 #include "level_ui/templates/interface_parts.h"
 #include "level_ui/ui_ingame.h"
+#include "meta/templates/developer_template.h"
+#include "startup/profile/profile_controller.h"
 
 namespace game {
 namespace {
@@ -19,6 +21,7 @@ void BuildInterface(Object& root, GameController& controller, bool timed) {
   AddHeadsUpDisplay(safeArea, hub, timed);
   AddDoubleExpOffer(safeArea, hub);
   AddScorePopups(root, hub);
+  if (ProfileController::Ins()->IsTestEnviroment()) AddDevPanel(safeArea, controller);
   AddAchievementToast(root, hub);
   AddBanners(root, hub, timed);
   AddBoosterHint(root, hub);

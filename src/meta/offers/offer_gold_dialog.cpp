@@ -18,7 +18,8 @@ void OfferGoldDialog::OnShow() {
   View::OnShow();
   const RemoteAdConfig& rules = Database::Ins()->remoteAdConfig;
   adGoldTxt->SetText(StringExt::ToStringEnUs(rules.adGold));
-  const bool isDue = DateTimeExt::TimeRemainUtc(UserSaveData::Ins()->ads.lastTimeAdGoldShow, rules.timeBetween2AdGold) == 0;
+  const bool isDue =
+      DateTimeExt::TimeRemainUtc(UserSaveData::Ins()->ads.lastTimeAdGoldShow, rules.timeBetween2AdGold) == 0;
   offerAdsObj->SetActive(isDue);
   if (!isDue) return Hide();
   Database::Tracking(AnalyticsEventDefine::rw_freecoin_show, AnalyticsValues::Player());

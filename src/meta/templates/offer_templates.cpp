@@ -68,8 +68,10 @@ void BuildStatusToastDialog(Object& root) {
 
 void RegisterOffers(Catalog& catalog) {
   using enum UIViewId::Dialogs;
-  catalog.AddTemplate(UIViewId::Path(AdsDoubleExpDialog), StartOffer<game::AdsDoubleExpDialog>("double_exp", "ui/double_exp"));
-  catalog.AddTemplate(UIViewId::Path(LoseStreakDialog), StartOffer<game::LoseStreakDialog>("food_saver", "meta/food_saver"));
+  catalog.AddTemplate(UIViewId::Path(AdsDoubleExpDialog),
+                      StartOffer<game::AdsDoubleExpDialog>("double_exp", "ui/double_exp"));
+  catalog.AddTemplate(UIViewId::Path(LoseStreakDialog),
+                      StartOffer<game::LoseStreakDialog>("food_saver", "meta/food_saver"));
   catalog.AddTemplate(UIViewId::Path(OfferGoldDialog), BuildOfferGoldDialog);
   catalog.AddTemplate(UIViewId::Path(StatusToastDialog), BuildStatusToastDialog);
 }

@@ -10,7 +10,8 @@ void StatusToastDialog::OnShow() {
   for (const auto& part : {statusSuccess, successEmoji}) part->SetActive(data.status);
   for (const auto& part : {statusFailed, failedEmoji}) part->SetActive(!data.status);
   const auto message = std::ranges::find(content, data.content, &StatusToastContent::define);
-  (data.status ? statusSuccessTxt : statusFailedTxt)->SetText(message == content.end() ? "" : message->localizeContent.Content());
+  (data.status ? statusSuccessTxt : statusFailedTxt)
+      ->SetText(message == content.end() ? "" : message->localizeContent.Content());
   View::OnShow();
 }
 

@@ -1,0 +1,84 @@
+#include "meta/templates/developer_template.h"
+
+#include <cctype>
+
+#include "data/database.h"
+#include "engine/core/enum_name.h"
+#include "foundation/kit/kit.h"
+#include "level/game_controller.h"
+#include "meta/developer/dev_setting.h"
+
+namespace game {
+namespace {
+
+constexpr Vec2 kSwitchSize{132.f, 132.f};
+
+std::string IdOf(BoosterDefine define) {
+  std::string id(engine::EnumName(define));
+  for (char& letter : id) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  return id;
+}
+
+/// A square that is lit while on.
+kit::Widget<ui::Toggle> AddSwitch(Object& parent, std::string name, std::string_view icon) {
+  const auto toggle = kit::Make<ui::Toggle>(parent, std::move(name), kSwitchSize);
+  const auto off = kit::Card(toggle, "Off", kit::CardLook::Grey);
+  const auto on = kit::Card(toggle, "On", kit::CardLook::Green);
+  for (const auto& look : {off, on}) kit::Icon(look, "Icon", icon, 96).CenterAt(Anchor::Center);
+  toggle->SetLooks(on, off);
+  return toggle;
+}
+
+void AddBoosterSwitches(Object& parent) {
+  const auto grid = kit::Grid(parent, "Boosters", kSwitchSize, 5, 12).FitHeight();
+  for (const BoosterProductConfigData& product : Database::boosterProductConfig()->boosterConfig) {
+    const std::string id = IdOf(product.boostDefine);
+    const auto cell = kit::Box(grid, id);
+    const auto toggle = AddSwitch(cell, "Toggle", product.avatarSprite);
+    auto& setting = cell.Add<DevBtnSetting>();
+    setting.boosterDefine = product.boostDefine;
+    setting.sample = Template::Load("Boosters/" + id);
+    setting.toggle = *toggle;
+    // The button spawns one more at once, while the kind is on.
+    const auto again = kit::RoundButton(cell, "Again", "ui/icon_plus", kit::Hue::Purple, 56)
+                           .CenterAt(Anchor::TopRight, {-6, -6})
+                           .OnClick(setting, [&setting] { setting.ChangeActive(true); });
+    setting.btn = *again;
+    toggle->OnChange(setting, &DevBtnSetting::ChangeActive);
+  }
+}
+
+}  // namespace
+
+void AddDevPanel(Object& parent, GameController& controller) {
+  const auto root = kit::Box(parent, "DevSetting");
+  auto& dev = root.Add<DevSetting>();
+  dev.cam = controller.virtualCamera;
+
+  const auto open = kit::RoundButton(root, "OpenDev", "ui/icon_gear", kit::Hue::Purple, 104)
+                        .CenterAt(Anchor::Left, {76, 200})
+                        .OnClick(dev, &DevSetting::OpenDev);
+  dev.openDevObj = open;
+
+  const auto panel = kit::Panel(root, "Panel", {860, 1040}).CenterAt(Anchor::Center, {0, 40}).Hidden();
+  dev.devObj = panel;
+  dev.closeDevObj = kit::CloseButton(panel).OnClick(dev, &DevSetting::CloseDev).Hidden();
+  const auto column = kit::Column(panel, "Column", 20).Stretch({56, 56, 56, 56});
+  kit::Label(column, "Title", {}, kit::Ink(52))->SetText("Developer");
+
+  const auto eight = kit::Row(column, "EightDirections", 24).High(kSwitchSize.y);
+  dev.toggle8Dir = *AddSwitch(eight, "Toggle", "ui/icon_joystick").OnChange(dev, &DevSetting::ChangeControl8Direction);
+  kit::Value(eight, "Caption", "8 directions", kit::Ink(44)).Flexible().Align(Anchor::Left);
+
+  const auto camera = kit::Row(column, "Camera", 24).High(96);
+  const auto slider = kit::Bar(camera, "Slider", kit::BarLook::Blue, {520, 56});
+  const auto knob = kit::Icon(slider, "Knob", "ui/switch_knob", 80);
+  slider->SetHandle(knob.GetRect());
+  slider->onValueChanged.Add(dev, &DevSetting::SliderCameraSizeChange);
+  dev.camSizeSlider = *slider;
+  dev.cameraValTxt = kit::Value(camera, "Size", "5", kit::Ink(44)).Flexible();
+
+  AddBoosterSwitches(column);
+}
+
+}  // namespace game
