@@ -283,6 +283,8 @@ void GameController::RunLevel() {
 void GameController::LoseLife(Ref<Fish> /*fish*/) {
   mainCharacter->onDead = {};
   uiInGame->ForceHideBoosterSpeed();
+  // Once the level is won, a late bite costs nothing.
+  if (isWon) return;
   SetExtraLife(extraLife - 1);
   if (extraLife > 0) {
     revival = Tween::CallAfterReal(this, kReviveDelay, [this] { TryAgain(); });

@@ -4,6 +4,7 @@
 #include "data/save/user_save_data.h"
 #include "engine/physics/body.h"
 #include "engine/ui/joystick.h"
+#include "level/camera/light_follow_target.h"
 #include "level/eating/fish_body.h"
 #include "level/eating/fish_collide_with.h"
 #include "level/eating/radar.h"
@@ -60,6 +61,7 @@ class PlayerTest : public GameTest {
     fish->radar = &root.AddChild("Radar").Add<Radar>();
     fish->shieldFishPoint = &root.AddChild("Guardians");
     fish->checkWaterPoint = &root;
+    fish->effectPoint = &root.AddChild("Effects");
   }
 
   /// A map from (-50, 50) to (50, -50), with the surface at `water` when one is given.
@@ -71,6 +73,7 @@ class PlayerTest : public GameTest {
       map.botRight = &root.AddChild("BotRight");
       map.botRight->SetPosition(Vec2(50.f, -50.f));
       map.rebirthPoint = &root.AddChild("Rebirth");
+      map.mainLight = &root.AddChild("Light").Add<LightFollowTarget>();
       if (water) {
         map.waterPoint = &root.AddChild("Water");
         map.waterPoint->SetPosition(Vec2(0.f, *water));

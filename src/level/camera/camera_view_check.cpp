@@ -43,6 +43,12 @@ void CameraViewCheck::AutoAddBoosterBook(BoosterDefine boostDefine) {
   if (!isOpen) unlockBookWhenView.try_emplace(name, false);
 }
 
+void CameraViewCheck::SwitchOff() {
+  // Only the checker and its box: it may share its object with the camera.
+  if (boxCollider) boxCollider->SetEnabled(false);
+  SetEnabled(false);
+}
+
 bool CameraViewCheck::TakeSighting(const std::string& name) {
   const auto entry = unlockBookWhenView.find(name);
   if (entry == unlockBookWhenView.end()) return false;
@@ -53,7 +59,7 @@ bool CameraViewCheck::TakeSighting(const std::string& name) {
 
 void CameraViewCheck::OnTriggerEnter(Collider& other) {
   if (unlockBookWhenView.empty()) {
-    if (InGameDefine::CompareFishTag(other) || InGameDefine::CompareCreatureTag(other)) GetObject().SetActive(false);
+    if (InGameDefine::CompareFishTag(other) || InGameDefine::CompareCreatureTag(other)) SwitchOff();
     return;
   }
   if (InGameDefine::CompareFishTag(other)) {
@@ -61,7 +67,7 @@ void CameraViewCheck::OnTriggerEnter(Collider& other) {
   } else if (InGameDefine::CompareCreatureTag(other)) {
     if (const auto creature = other.GetObject().GetInParents<CreatureController>()) CheckBook(*creature);
   }
-  if (unlockBookWhenView.empty()) GetObject().SetActive(false);
+  if (unlockBookWhenView.empty()) SwitchOff();
 }
 
 void CameraViewCheck::CheckBook(const Fish& fish) {
@@ -81,7 +87,7 @@ void CameraViewCheck::CheckBook(const CreatureController& body) {
     UserSaveData::Ins()->inventory.OpenFishBook(body.nameCreature, true);
     SomethingNewDialog::AddNewCreatureData(body.nameCreature, body.nameAnalytic);
   }
-  if (unlockBookWhenView.empty()) GetObject().SetActive(false);
+  if (unlockBookWhenView.empty()) SwitchOff();
 }
 
 }  // namespace game

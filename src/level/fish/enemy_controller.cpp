@@ -87,6 +87,8 @@ void EnemyController::ResetModel() {
   body.SetLocalScale(initScale);
   model->ActiveColide(true);
   if (subBody) subBody->ActiveColide(true);
+  // Each life is bitten through its score list from the start.
+  if (const auto marker = subBody.As<TailBody>()) marker->eatCount = -1;
   if (shrinkAnim) {
     shrinkAnim->GetObject().SetLocalScale(initScale);
     shrinkAnim->InitScale = Vec3(initScale);

@@ -77,7 +77,12 @@ void MainCharacterMoveState::Tilt(Vec2 direction) {
   const float angle =
       direction == Vec2() ? 0.f : engine::AngleOf({main->facingRight ? direction.x : -direction.x, direction.y});
   const float target = std::clamp(angle, -kMaxTilt, kMaxTilt);
-  display.SetLocalRotation(engine::MoveTowardsAngle(display.LocalRotation(), target, kTiltSpeed * Time::Delta()));
+  // Called on frames and on physics steps alike, it turns by the game time since it last turned, so that the lean
+  // keeps one pace at any frame rate.
+  const double now = Time::Now();
+  const auto elapsed = static_cast<float>(std::clamp(now - lastTilt, 0.0, 0.1));
+  lastTilt = now;
+  display.SetLocalRotation(engine::MoveTowardsAngle(display.LocalRotation(), target, kTiltSpeed * elapsed));
 }
 
 }  // namespace game

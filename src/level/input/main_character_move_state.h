@@ -28,6 +28,7 @@ class MainCharacterMoveState : public FishMoveState {
 
   Ref<MainCharacter> main;
   Ref<Body> rigid;
+  double lastTilt = 0.0;
 };
 
 }  // namespace game

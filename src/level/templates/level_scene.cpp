@@ -53,8 +53,10 @@ void AddMainCamera(Object& scene) {
   camera.SetPosition(Vec3(0.f, 0.f, kCameraZ));
   camera.Add<engine::Camera>().orthographicSize = kReferenceHalfHeight;
   camera.Add<ParallaxCamera>();
-  auto& viewCheck = camera.Add<CameraViewCheck>();
-  viewCheck.boxCollider = camera.Add<Collider>()
+  // On an object of its own, since it switches that off once it has nothing left to watch for.
+  Object& watch = camera.AddChild("ViewCheck");
+  auto& viewCheck = watch.Add<CameraViewCheck>();
+  viewCheck.boxCollider = watch.Add<Collider>()
                               .SetBox({kWaterAcross, 2.f * kReferenceHalfHeight})
                               .DetectOnly({InGameDefine::kFishTag, InGameDefine::kCreatureTag});
 }

@@ -66,10 +66,11 @@ void AchivementFishItem::SetUpMilestone(std::size_t row, int progress, int claim
   ui.milestoneTxt->SetText(std::to_string(threshold));
   if (threshold == 0) ui.score = 1;
 
-  // A milestone that asks for nothing more than the one before has no stretch to fill: its bar stays empty.
+  // A milestone that asks for no fish of its own has no stretch to fill: its bar stays empty.
   const int stretch = ui.score - thresholdBefore;
-  ui.slider->SetValue(
-      stretch > 0 ? std::clamp(static_cast<float>(progress - thresholdBefore) / stretch, 0.f, 1.f) : 0.f, false);
+  const float share =
+      milestone.score > 0 && stretch > 0 ? static_cast<float>(progress - thresholdBefore) / stretch : 0.f;
+  ui.slider->SetValue(std::clamp(share, 0.f, 1.f), false);
 
   const bool isReached = milestone.score > 0 && progress >= ui.score;
   ui.badgeImg->SetColor(isReached ? ui.enableColor : ui.disableColor);

@@ -37,6 +37,8 @@ void BoosterAdsEquipedToggle::Refresh(bool isTracked) {
   adGroup->SetActive(!isOpenSlot);
   boosterGroup->SetActive(isOpenSlot);
   toggle->SetOn(false);
+  // A closed slot cannot be chosen: only its video's button reacts.
+  toggle->SetEnabled(isOpenSlot);
   if (isOpenSlot || !isTracked) return;
   Database::Tracking(AnalyticsEventDefine::rw_extraslot_show, AnalyticsValues::Player());
   Database::Tracking(AnalyticsEventDefine::rw_prompt, {kPlacement, AnalyticsValues::Level()});

@@ -92,6 +92,8 @@ void LeagueDialog::StartLeaderboard() {
   }
   save.isShowLeague = false;
   const int row = LeaderboardSaveData::Ins()->userLeagueData.rank - 1;
+  // The final board stands where the animated one will stop, so that its row is where the clone lands.
+  leaderboardUI_Skip->scroller->JumpTo(row);
   leaderboardUI->SetCloneScrollItemTarget(leaderboardUI_Skip->GetCellTransform(row));
   leaderboardUIAnim->PlayAnim();
 }
@@ -131,7 +133,7 @@ void LeagueDialog::SkipAnim() {
   leaderboardUI->scroller->ToggleCloneCell(false);
   Show(userLeagueCurrentInfo_Skip_CanvasGroup, false);
   Show(leaderboardUI_Skip_CanvasGroup, true);
-  leaderboardUI_Skip->JumpToCellIndex(LeaderboardSaveData::Ins()->userLeagueData.rank);
+  leaderboardUI_Skip->scroller->JumpTo(LeaderboardSaveData::Ins()->userLeagueData.rank - 1);
   leaderboardUI_Skip->PlayDefeatedAnim();
   continueButtonObj->SetActive(true);
 }

@@ -7,6 +7,7 @@
 #include "level/game_event.h"
 #include "lobby/widgets/layout_helpers.h"
 #include "meta/profile/profile_rows.h"
+#include "meta/settings/setting_dialog.h"
 #include "platform/device/device.h"
 #include "platform/services.h"
 
@@ -31,7 +32,7 @@ void UserProfileDialog::OnShow() {
   userNameTxt->SetText(save.userInfo.userName);
   copyStatus->SetActive(false);
   validateUserName->GetObject().SetActive(false);
-  if (languageView) languageView->SetActive(false);
+  languageView->SetActive(false);
 
   UpdateLocalizeString();
   fishEatenTxt->SetText(std::to_string(save.inventory.TotalProgressAchievement()));
@@ -65,12 +66,11 @@ void UserProfileDialog::TogglePopup() {
 }
 
 void UserProfileDialog::ShowLanguageDialog() {
-  if (languageView) languageView->SetActive(true);
+  languageGroup->GetObject().SetActive(true);
+  languageView->SetActive(true);
 }
 
-void UserProfileDialog::HideLanguageDialog() {
-  if (languageView) languageView->SetActive(false);
-}
+void UserProfileDialog::HideLanguageDialog() { languageView->SetActive(false); }
 
 void UserProfileDialog::CopyBtnHandle() {
   platform::Services::Get().device.SetClipboard(uuidTxt->GetText());

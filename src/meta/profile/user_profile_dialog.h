@@ -8,6 +8,7 @@
 namespace game {
 
 class DynamicTextBox;
+class LanguageGroup;
 class UIUpdateInputRect;
 
 /// The player's profile: the name, the device's identifier, a few statistics and the language on one panel, and the
@@ -18,7 +19,8 @@ class UserProfileDialog : public View {
   Ref<UIUpdateInputRect> uIUpdateInputRect;
   Ref<ui::TextField> userNameTxt;
   Ref<ui::Text> uuidTxt, stageClearedTxt, fishEatenTxt, goldCollectedTxt, starfishCollectedTxt;
-  Ref<Object> languageView;  // the language list, optional
+  Ref<LanguageGroup> languageGroup;
+  Ref<Object> languageView;  // the panel that holds the language list
   Ref<Object> copyStatus;
   Ref<DynamicTextBox> validateUserName;
   LocalizeObject stageCleardContentLocalize, invalidUserNameLocalize, lengthUserNameLocalize;

@@ -102,14 +102,13 @@ void DetailBooster::UpdatePriceColor() {
   priceBoosterTxt->SetColor(gold < total ? cannotBuyColor : canBuyColor);
 }
 
-// The amount is put in range first: a field that says -5 or "abc" must neither buy nor pay out.
+// A field that says -5 or "abc" must neither buy nor pay out: it is put right, and the player buys again.
 void DetailBooster::BuyBooster() {
   UserSaveData& save = *UserSaveData::Ins();
   if (!save.inventory.GetBoosterStatus(curDefine)) return;
-  ValidateAmountIF();
   int amount = 0;
   const std::int64_t total = GetTotalPriceBooster(amount);
-  if (amount < minValue || total < 0) return;
+  if (total < 0 || amount < minValue || amount > maxValue) return ValidateAmountIF();
 
   const int gold = save.currency.GetValueCurrency(CurrencyDefine::GOLD);
   if (total <= gold) {

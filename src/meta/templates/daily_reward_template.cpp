@@ -4,6 +4,7 @@
 #include "meta/rewards/ui_reward_button.h"
 #include "meta/rewards/ui_reward_claimed.h"
 #include "meta/templates/player_dialogs.h"
+#include "meta/widgets/ui_button_status.h"
 
 namespace game {
 namespace {
@@ -96,10 +97,19 @@ void BuildClaimPanel(const kit::Widget<ui::RectTransform>& page, DailyRewardDial
   const auto twice = kit::AdButton(buttons, "Double", "daily.double").Sized({560, 144});
   twice.OnClick(panel, &UIRewardClaimed::DoubleRewardHandle);
   panel.doubleRewardButtonObj = twice;
-  kit::Button(buttons, "Claim", "common.claim").Sized({560, 144}).OnClick(panel, &UIRewardClaimed::ClaimReward);
+  const auto claim =
+      kit::Button(buttons, "Claim", "common.claim").Sized({560, 144}).OnClick(panel, &UIRewardClaimed::ClaimReward);
+  // A tap on the gifts themselves collects them too.
+  const auto gifts = kit::TapArea(cells, "CollectGifts").Floating();
+  auto& forward = gifts.Add<UIButtonConstraint>();
+  forward.thisButton = gifts;
+  forward.targetButton = claim;
 
   panel.onClaimAnimStart.Add(controller, &DailyRewardController::ClaimRewardSuccessfull);
-  panel.onClaimAnimEnd.Add(dialog, &View::Hide);
+  // The rewards have flown: the dialog closes, unless the player has closed it already.
+  panel.onClaimAnimEnd.Add(dialog, [&dialog] {
+    if (dialog.UIView().IsShown()) dialog.Hide();
+  });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "meta/profile/ui_profile_content.h"
 #include "meta/profile/ui_profile_slot.h"
 #include "meta/profile/user_profile_dialog.h"
+#include "meta/settings/setting_dialog.h"
 #include "meta/templates/player_dialogs.h"
 #include "meta/templates/widget_parts.h"
 #include "meta/widgets/notify_item.h"
@@ -77,6 +78,37 @@ void BuildProfilePanel(const kit::Widget<ui::RectTransform>& panel, UserProfileD
   dialog.goldCollectedTxt = StatCard(stats, "Gold", "ui/coin", "profile.gold_collected");
   dialog.starfishCollectedTxt = StatCard(stats, "Starfish", "ui/starfish", "profile.starfish_collected");
   dialog.stageCleardContentLocalize = {.localizedContent = "profile.level"};
+
+  kit::IconButton(panel, "Language", "ui/icon_globe", "profile.language", kit::Hue::Blue)
+      .CenterAt(Anchor::Bottom, {0, 100}, {520, 144})
+      .OnClick(dialog, &UserProfileDialog::ShowLanguageDialog);
+}
+
+/// The language list over the profile panel, with the flags of the languages that the game has.
+void BuildLanguagePanel(Object& parent, UserProfileDialog& dialog) {
+  const auto view = kit::Box(parent, "LanguagePanel").Hidden();
+  kit::Wash(view, "Shade", kit::kDim).GetObject().Get<ui::Image>()->BlockTouches();
+  const auto card = kit::Card(view, "Card", kit::CardLook::Raised).CenterAt(Anchor::Center, {}, {880, 420});
+  kit::Label(card, "Caption", "profile.language", kit::Ink(48)).AlongTop(72, 28);
+  const auto row = kit::Row(card, "Languages", 24).CenterAt(Anchor::Center, {0, -10}, {800, 136});
+  row->Align(Anchor::Center);
+  auto& group = row.Add<LanguageGroup>();
+  const auto& languages = Database::languageConfig()->data;
+  for (std::size_t i = 0; i < languages.size(); ++i) {
+    const int index = static_cast<int>(i);
+    const auto button = kit::BlankButton(row, fmt::format("Language{}", i), {176, 136});
+    button.OnClick(group, [&group, index] { group.LocaleSelected(index); });
+    Object& face = button.Child("Face");
+    kit::Card(face, "Card", kit::CardLook::Slot);
+    kit::Picture(face, "Flag", fmt::format("meta/flag_{}", languages[i].language)).CenterAt(Anchor::Center, {0, 4});
+    group.checker.emplace_back(
+        kit::Icon(face, "Check", "ui/tick", 64).CenterAt(Anchor::BottomRight, {-12, 12}).Hidden());
+  }
+  kit::Button(card, "Done", "common.ok")
+      .CenterAt(Anchor::Bottom, {0, 88}, {360, 128})
+      .OnClick(dialog, &UserProfileDialog::HideLanguageDialog);
+  dialog.languageGroup = group;
+  dialog.languageView = view;
 }
 
 template <class Slot>
@@ -168,6 +200,7 @@ void BuildUserProfileDialog(Object& root) {
   const auto profile = kit::Box(frame.body, "ProfilePanel");
   BuildProfilePanel(profile, dialog);
   dialog.profileObj = profile;
+  BuildLanguagePanel(frame.panel, dialog);
   const auto picker = kit::Box(frame.body, "PickerPanel").Hidden();
   BuildPicker(picker, dialog);
   dialog.avatarObj = picker;

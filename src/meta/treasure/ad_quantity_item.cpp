@@ -32,6 +32,9 @@ float AdQuantityItem::Share(int count) const {
   return quantityData.quantity > 0 ? static_cast<float>(count) / static_cast<float>(quantityData.quantity) : 0.f;
 }
 
+// A track of no ads is never full: it would pay the big reward for nothing, again and again.
+bool AdQuantityItem::IsFull() const { return quantityData.quantity > 0 && Ads().adQuantity >= quantityData.quantity; }
+
 void AdQuantityItem::ShowTrackText(int count) const {
   progressSliderTxt->SetText(fmt::format("{0} / {1}", count, quantityData.quantity));
 }
@@ -69,7 +72,7 @@ void AdQuantityItem::Reload() {
 }
 
 void AdQuantityItem::UpdateButtons() const {
-  const bool isFull = Ads().adQuantity >= quantityData.quantity;
+  const bool isFull = IsFull();
   watchAdBtn->GetObject().SetActive(!isFull);
   claimBigRewardBtn->GetObject().SetActive(isFull);
   animBigRewardObj->SetActive(isFull);
@@ -103,6 +106,7 @@ void AdQuantityItem::CountDownAds() {
   UserAds& ads = Ads();
   const int count = ++ads.adQuantity;
   ads.timeAdQuantity = DateTimeExt::UnixTimeStampUtcNow();
+  UserSaveData::Ins()->ForceSave();  // the gold of this ad is in the balance already
 
   trackMove.Kill();
   slider->SetValue(Share(count - 1));
@@ -136,7 +140,7 @@ void AdQuantityItem::ClaimBigRewardBtnHandle() {
 
 void AdQuantityItem::BigRewardHandle() {
   UserAds& ads = Ads();
-  if (ads.adQuantity < quantityData.quantity) return;
+  if (!IsFull()) return;
   Topbar::SetGoldAnimStartCanvasPosition({0, 0});
   UserCurrency::From = kSource;
   ads.adQuantity = 0;

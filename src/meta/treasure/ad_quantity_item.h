@@ -50,6 +50,7 @@ class AdQuantityItem : public Component {
 
   /// Zero ads fill no track at all.
   float Share(int count) const;
+  bool IsFull() const;
   void ShowTrackText(int count) const;
   void UpdateButtons() const;
   void SetWatchReady();

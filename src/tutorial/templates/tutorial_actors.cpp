@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/anim/skeleton.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -41,6 +43,7 @@ Object& AddMark(Object& parent, std::string name, std::string_view sprite, Vec2 
   Object& mark = parent.AddChild(std::move(name));
   mark.SetLocalPosition(place);
   mark.Add<engine::SpriteRenderer>(sprite, kMarkSorting).size = Vec2(size);
+  if (sprite == "ui/arrow") mark.SetLocalRotation(180.f);  // pointing down at the fish
   mark.Add<kit::Bob>(Vec2(0.f, 0.12f), 1.4f);
   mark.SetActive(false);
   return mark;
@@ -69,7 +72,7 @@ MainCharacterTutorial& BuildTutorialPlayer(Object& root, Object& effects) {
 
   const float top = body.center.y + body.size.y * 0.5f;
   Object& speech = model.object.AddChild("ConversationPoint");
-  speech.SetLocalPosition({0.f, top + 0.15f});
+  speech.SetLocalPosition({0.f, top + 0.3f});
   player.conversationPoint = speech;
   Object& eatPoint = model.object.AddChild("EatVfxPoint");
   eatPoint.SetLocalPosition(mouth.center);
@@ -96,10 +99,15 @@ EnemyTutorial& BuildTutorialFish(Object& root, std::string_view rig, int level, 
   fish.fishAnim = model.anim;
   const auto& body = model.rig.GetShape("body");
   const auto& mouth = model.rig.GetShape("mouth");
-  // The trigger stands on the fish's own object, whose components hear of its contacts.
-  fish.coll = root.Add<Collider>()
-                  .SetCapsule(body.size * modelScale, body.center * modelScale)
-                  .DetectOnly({RadarTutorial::kMouthTag});
+  // The trigger stands on the fish's own object, whose components hear of its contacts. Prey is easy to catch: its
+  // trigger is a disc round the whole body. A hunter's follows its body, so that dodging it is fair.
+  auto& trigger = root.Add<Collider>();
+  if (isPrey) {
+    trigger.SetCircle(std::max(body.size.x, body.size.y) * 0.5f * modelScale, body.center * modelScale);
+  } else {
+    trigger.SetCapsule(body.size * modelScale, body.center * modelScale);
+  }
+  fish.coll = trigger.DetectOnly({RadarTutorial::kMouthTag});
   root.SetTag(InGameDefine::kFishTag);
 
   Object& mount = model.object.AddChild("MountPoint");

@@ -377,12 +377,12 @@ void BuildTutorialScene(Object& scene) {
     float scale;
     Vec2 place;
   };
-  constexpr std::array<WaveFish, 6> kWave{{{"sardine", 1, 1.5f, {140.f, 330.f}},
-                                           {"grouper", 3, 1.f, {260.f, 80.f}},
-                                           {"sardine", 1, 1.5f, {60.f, -60.f}},
-                                           {"grouper", 3, 1.f, {-60.f, 500.f}},
-                                           {"sardine", 1, 1.5f, {300.f, -380.f}},
-                                           {"grouper", 3, 1.f, {-40.f, -470.f}}}};
+  constexpr std::array<WaveFish, 6> kWave{{{"sardine", 1, 1.5f, {40.f, 60.f}},
+                                           {"grouper", 3, 1.f, {330.f, 120.f}},
+                                           {"sardine", 1, 1.5f, {140.f, 380.f}},
+                                           {"grouper", 3, 1.f, {-200.f, 430.f}},
+                                           {"sardine", 1, 1.5f, {260.f, -300.f}},
+                                           {"grouper", 3, 1.f, {-60.f, -470.f}}}};
   for (std::size_t index = 0; index < kWave.size(); ++index) {
     const WaveFish& each = kWave[index];
     step7.fishPointPos.push_back(Marker(markers, fmt::format("Wave{}", index), each.place));

@@ -1,0 +1,85 @@
+#include "engine/ui/image.h"
+#include "foundation/view/view_manager.h"
+#include "lobby/lobby_controller.h"
+#include "meta/league/leaderboard_dialog.h"
+#include "meta/league/league_ui_data.h"
+#include "meta/league/new_league_dialog.h"
+#include "meta_fixture.h"
+
+namespace game {
+namespace {
+
+class LeagueTest : public MetaTest {
+ protected:
+  /// A fresh board of that league, on which the player has `starfish`.
+  void Join(LeagueTier tier, int starfish) {
+    Save().userInfo.starfishCollected = starfish;
+    League().userLeagueTier = tier;
+    League().GetNewLeaderboardData();
+  }
+  /// As after a level: the lobby shows again, and runs its pop-up chain.
+  void ReturnToLobby() {
+    ViewManager::Ins()->Show(UIViewId::Views::EmptyView);
+    Play("wait 0.5");
+    (*LobbyController::Ins)->LoadLobbyView();
+  }
+  static std::string LobbyCrest() { return Find<UILeagueButtonInLobby>().leagueIcon->GetSprite().Name(); }
+};
+
+TEST_F(LeagueTest, TheLeaderOfPlatinumIsPromotedToAFreshChampionBoard) {
+  OpenLobby();
+  Join(LeagueTier::Platinum, 300);
+  Save().userInfo.starfishCollected = 400;  // past the leader
+  ReturnToLobby();
+
+  Play("until LeagueDialog\nuntil tappable LeagueDialog/Continue");
+  EXPECT_EQ(League().userLeagueData.rank, 1);
+  EXPECT_EQ(Sent("rank_increase"), 1);
+  EXPECT_FALSE(Save().isShowLeague);
+  Play("tap LeagueDialog/Continue\nuntil NewLeagueDialog\nwait 2.5\nshot /tmp/meta-b-promotion.png");
+  EXPECT_EQ(League().userLeagueTier, LeagueTier::Champion);
+  EXPECT_EQ(LobbyCrest(), "meta/league_champion") << "the lobby's crest follows at once";
+  EXPECT_EQ(Sent("league_increase"), 1);
+  EXPECT_FALSE(Save().isShowNewLeague);
+  Play("tap NewLeagueDialog/Continue\nuntil gone NewLeagueDialog");
+
+  Play("restart\nuntil tappable Shop");
+  EXPECT_EQ(League().userLeagueTier, LeagueTier::Champion);
+  EXPECT_FALSE(Save().isShowNewLeague);
+}
+
+TEST_F(LeagueTest, StarfishWithoutAClimbAreCountedAndThenContinue) {
+  OpenLobby();
+  Join(LeagueTier::Bronze, 0);
+  const int rank = League().userLeagueData.rank;
+  Save().userInfo.starfishCollected = 0;
+  for (auto& row : League().leaderboardData) {
+    if (row.isMainUser) continue;
+    row.score = std::max(row.score, 5);  // nobody is passed with 1
+  }
+  Save().userInfo.starfishCollected = 1;
+  ReturnToLobby();
+  Play("until LeagueDialog\nuntil tappable LeagueDialog/Continue");
+  EXPECT_EQ(League().userLeagueData.rank, rank);
+  EXPECT_EQ(Sent("rank_increase"), 0);
+  EXPECT_FALSE(Save().isShowNewLeague);
+  Play("tap LeagueDialog/Continue\nuntil gone LeagueDialog");
+  EXPECT_FALSE(Shows("NewLeagueDialog"));
+}
+
+TEST_F(LeagueTest, ThePercentagesAreTruncated) {
+  OpenLobby();
+  auto& leagues = Database::leaderboardConfig()->data;
+  for (auto& league : leagues) league.totalPlayer = 75;
+  leagues[0].totalPlayer = 700;  // 300 in the leagues above Bronze, 1,000 in all
+  League().userLeagueTier = LeagueTier::Bronze;
+  League().userLeagueData.rank = 5;
+
+  Play("tap League\nuntil LeaderboardDialog\nwait 1.5\nshot /tmp/meta-b-leaderboard.png");
+  EXPECT_EQ(Find<LeaderboardDialog>().topPercentText->GetText(),
+            FillPercentD(engine::Strings::Get("league.top_percent"), 30));
+  EXPECT_EQ(Sent("league_open"), 1);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,66 @@
+#include "engine/assets/strings.h"
+#include "foundation/view/dialog_manager.h"
+#include "foundation/widgets/ui_switch_toggle.h"
+#include "meta/rating/rate_us_dialog.h"
+#include "meta/settings/setting_dialog.h"
+#include "meta_fixture.h"
+#include "platform/device/shell.h"
+
+namespace game {
+namespace {
+
+class SettingsTest : public MetaTest {
+ protected:
+  SettingDialog& OpenSettings() {
+    OpenLobby();
+    Play("tap Settings\nuntil tappable SettingDialog/Close");
+    return Find<SettingDialog>();
+  }
+};
+
+TEST_F(SettingsTest, EveryChangeIsSavedAndSummedUpOnClosing) {
+  SettingDialog& dialog = OpenSettings();
+  EXPECT_EQ(SettingDialog::CloseSummary(),
+            "music:enable;sfx:enable;haptic:enable;joystick:left;controller:joystick;language:english");
+  Play("tap Music/Switch\ntap Vibration/Switch\ntap Swipe\ntap Side/Switch\nwait 0.3");
+  EXPECT_FALSE(Save().isMusicOn);
+  EXPECT_FALSE(Save().isVirateOn);
+  EXPECT_TRUE(Save().isSwipeControl);
+  EXPECT_TRUE(Save().isRightJoystick);
+  (void)dialog;
+
+  Play("tap Language2\nwait 0.2");
+  EXPECT_EQ(engine::Strings::Locale(), "de");
+  EXPECT_EQ(Save().userInfo.idxLanguage, 2);
+  Play("tap SettingDialog/Close\nuntil gone SettingDialog");
+  EXPECT_EQ(Sent("settings_close"), 1);
+  EXPECT_EQ(SettingDialog::CloseSummary(),
+            "music:disable;sfx:enable;haptic:disable;joystick:right;controller:swipe;language:german");
+
+  Save().userInfo.idxLanguage = 7;
+  EXPECT_THAT(SettingDialog::CloseSummary(), testing::EndsWith(";language:error"));
+
+  Play("restart\nuntil tappable Shop");
+  EXPECT_FALSE(Save().isMusicOn);
+  EXPECT_TRUE(Save().isSwipeControl);
+}
+
+TEST_F(SettingsTest, ARatingBelowFullMarksThanksAndSendsNowhere) {
+  OpenLobby();
+  DialogManager::Ins()->Show(UIViewId::Dialogs::RateUsDialog);
+  Play("until tappable Star5");
+  auto& dialog = Find<RateUsDialog>();
+  EXPECT_FALSE(dialog.btnConfirm->IsInteractable());
+  Play("tap Star5\ntap Star3\ntap Confirm\nuntil tappable Thanks/Ok");
+  EXPECT_TRUE(Save().isRated);
+  EXPECT_EQ(Sent("rating_confirm"), 1);
+  Play("tap Thanks/Ok\nuntil gone RateUsDialog");
+
+  DialogManager::Ins()->Show(UIViewId::Dialogs::RateUsDialog);
+  Play("until tappable Star5");
+  EXPECT_FALSE(dialog.btnConfirm->IsInteractable()) << "every showing starts with no star";
+  Play("tap Star5\ntap Confirm\nuntil gone RateUsDialog\nwait 0.5");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,127 @@
+#include "data/save/user_save_data.h"
+#include "engine/ui/text_field.h"
+#include "meta/shop/detail_booster.h"
+#include "meta/shop/shop_dialog.h"
+#include "meta_fixture.h"
+
+namespace game {
+namespace {
+
+class ShopTest : public MetaTest {
+ protected:
+  DetailBooster& OpenShop(int level = 3, int gold = 1000) {
+    OpenLobby(level, gold);
+    Play("tap Shop\nuntil tappable BuyButton");
+    return Find<DetailBooster>();
+  }
+  static int Owned(BoosterDefine define) { return Save().inventory.AmountBooster(define); }
+  static void Type(DetailBooster& detail, const std::string& text) {
+    detail.amountIF->SetText(text);
+    detail.ValidateAmountIF();
+  }
+};
+
+TEST_F(ShopTest, TheAmountIsAWholeNumberFromOneTo9999) {
+  DetailBooster& detail = OpenShop();
+  const std::pair<const char*, const char*> cases[]{{"0", "1"},        {"-5", "1"},          {"abc", "1"}, {"", "1"},
+                                                    {"12000", "9999"}, {"99999999999", "1"}, {"37", "37"}};
+  for (const auto& [typed, kept] : cases) {
+    Type(detail, typed);
+    EXPECT_EQ(detail.amountIF->GetText(), kept) << typed;
+  }
+  Type(detail, "9999");
+  detail.IncreaseAmountIF(10);
+  EXPECT_EQ(detail.amountIF->GetText(), "9999");
+  Type(detail, "1");
+  detail.IncreaseAmountIF(-1);
+  EXPECT_EQ(detail.amountIF->GetText(), "1");
+}
+
+TEST_F(ShopTest, ABadAmountNeitherBuysNorPays) {
+  Save().inventory.OpenBooster(BoosterDefine::Speed_Boost);
+  DetailBooster& detail = OpenShop();
+  detail.LoadDetail(BoosterDefine::Speed_Boost);
+  const int owned = Owned(BoosterDefine::Speed_Boost);
+  for (const char* typed : {"-5", "abc", "-2147483648", "0", "12000"}) {
+    detail.amountIF->SetText(typed);
+    detail.BuyBooster();
+    EXPECT_EQ(Gold(), 1000) << typed;
+    EXPECT_EQ(Owned(BoosterDefine::Speed_Boost), owned) << typed;
+    EXPECT_THAT(detail.amountIF->GetText(), testing::AnyOf("1", "9999")) << typed << " is put right";
+  }
+}
+
+TEST_F(ShopTest, AnExactBalanceBuysAndATotalBeyondItOffersGold) {
+  Save().inventory.OpenBooster(BoosterDefine::Speed_Boost);
+  DetailBooster& detail = OpenShop(3, 360);
+  detail.LoadDetail(BoosterDefine::Speed_Boost);
+  Type(detail, "3");
+  EXPECT_EQ(detail.priceBoosterTxt->GetText(), "360");
+  EXPECT_EQ(detail.priceBoosterTxt->GetColor(), detail.canBuyColor);
+  Play("tap BuyButton\nwait 0.2");
+  EXPECT_EQ(Gold(), 0);
+  EXPECT_EQ(Owned(BoosterDefine::Speed_Boost), 4);
+  EXPECT_EQ(detail.priceBoosterTxt->GetColor(), detail.cannotBuyColor);
+  EXPECT_EQ(Sent("item_buy"), 1);
+
+  Play("tap BuyButton\nuntil OfferGoldDialog");
+  EXPECT_EQ(Owned(BoosterDefine::Speed_Boost), 4);
+  EXPECT_EQ(Sent("item_buy"), 2) << "sent whatever the outcome";
+
+  // The totals of large amounts do not wrap around.
+  Type(detail, "9999");
+  int amount = 0;
+  detail.LoadDetail(BoosterDefine::Extra_Life);
+  EXPECT_EQ(detail.GetTotalPriceBooster(amount), std::int64_t{9999} * 300);
+}
+
+TEST_F(ShopTest, ALockedBoosterCannotBeBought) {
+  DetailBooster& detail = OpenShop();
+  detail.LoadDetail(BoosterDefine::First_Fury);
+  EXPECT_TRUE(detail.lockObj->IsActive());
+  EXPECT_FALSE(detail.btnBuy->IsInteractable());
+  detail.BuyBooster();
+  EXPECT_EQ(Owned(BoosterDefine::First_Fury), 0);
+  EXPECT_EQ(Gold(), 1000);
+}
+
+TEST_F(ShopTest, FreeBoostersStopAtTheDailyLimitsUntilMidnight) {
+  for (const BoosterDefine each : Rules().adBooster.adBoosterDefine) Save().inventory.OpenBooster(each);
+  Rules().adBooster.maxTypeBoosterGain = 2;
+  Rules().adBooster.totalBoosterGain = 3;
+  DetailBooster& detail = OpenShop(4);
+  detail.LoadDetail(BoosterDefine::Speed_Boost);
+  const int owned = Owned(BoosterDefine::Speed_Boost);
+
+  for (int i = 0; i < 2; ++i) {
+    Play("tap FreeBooster/Watch");
+    WatchVideo();
+  }
+  EXPECT_EQ(Owned(BoosterDefine::Speed_Boost), owned + 2);
+  EXPECT_FALSE(detail.btnAds->IsInteractable()) << "this kind has had its two";
+  detail.LoadDetail(BoosterDefine::Stun);
+  EXPECT_TRUE(detail.btnAds->IsInteractable()) << "other kinds go on";
+  Play("tap FreeBooster/Watch");
+  WatchVideo();
+  EXPECT_EQ(Save().ads.TotalAdBoosterClaimed(), 3);
+
+  detail.LoadDetail(BoosterDefine::Loony_Lure);
+  EXPECT_FALSE(detail.btnAds->IsInteractable()) << "the day's total is used up, even for a kind never claimed";
+  EXPECT_NE(detail.timeCdAds->GetText(), detail.ContentWatchAdBtn()) << "it counts down to midnight";
+
+  // The game sleeps past midnight: the countdown misses its last second, and the date tells.
+  Play("focus off\nclock +43200\nfocus on\nwait 1.5");
+  EXPECT_EQ(Save().ads.TotalAdBoosterClaimed(), 0);
+  EXPECT_EQ(detail.timeCdAds->GetText(), detail.ContentWatchAdBtn());
+}
+
+TEST_F(ShopTest, EachOpenerOpensItsTab) {
+  OpenLobby();
+  Play("tap MoreGold\nuntil tappable Buttons/Watch");
+  EXPECT_FALSE(Shows("BuyButton")) << "the top bar's gold button opens the treasure";
+  Play("tap ShopDialog/Close\nuntil gone ShopDialog\ntap Shop\nuntil tappable BuyButton");
+  EXPECT_FALSE(Shows("Buttons/Watch")) << "the lobby's button opens the boosters";
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,65 @@
+#include "engine/ui/slider.h"
+#include "meta/treasure/ad_quantity_item.h"
+#include "meta_fixture.h"
+
+namespace game {
+namespace {
+
+class TreasureTest : public MetaTest {
+ protected:
+  AdQuantityItem& OpenTreasure() {
+    OpenLobby(3, 0);
+    Play("tap MoreGold\nuntil Buttons/Watch");
+    return Find<AdQuantityItem>();
+  }
+  void Watch() {
+    Play("until tappable Buttons/Watch\ntap Buttons/Watch");
+    WatchVideo();
+  }
+};
+
+TEST_F(TreasureTest, AFullTrackIsClaimedOnceAndStartsAgain) {
+  Rules().adQuantity = {.bigReward = 400, .adReward = 60, .adDelay = 0, .quantity = 2};
+  AdQuantityItem& treasure = OpenTreasure();
+  Watch();
+  EXPECT_EQ(Gold(), 60);
+  EXPECT_TRUE(treasure.watchAdBtn->IsInteractable()) << "no cooldown";
+  Watch();
+  EXPECT_EQ(Save().ads.adQuantity, 2);
+  EXPECT_FALSE(Shows("Buttons/Watch"));
+
+  Play("tap Buttons/Claim\nuntil tappable TapToContinue");
+  EXPECT_EQ(Gold(), 120 + 400);
+  treasure.BigRewardHandle();
+  EXPECT_EQ(Gold(), 520) << "a second call pays nothing";
+  Play("tap TapToContinue\nwait 1.2");
+  EXPECT_EQ(Save().ads.adQuantity, 0);
+  EXPECT_TRUE(Shows("Buttons/Watch"));
+  EXPECT_EQ(treasure.progressSliderTxt->GetText(), "0 / 2");
+
+  Play("restart\nuntil tappable Shop");
+  EXPECT_EQ(Gold(), 520) << "paid for good";
+}
+
+TEST_F(TreasureTest, TheCooldownRunsFromTheLastAdAcrossOpenings) {
+  Rules().adQuantity = {.bigReward = 400, .adReward = 60, .adDelay = 60, .quantity = 5};
+  AdQuantityItem& treasure = OpenTreasure();
+  Watch();
+  EXPECT_FALSE(treasure.watchAdBtn->IsInteractable());
+  Play("wait 20\ntap ShopDialog/Close\nwait 1\ntap MoreGold\nuntil Buttons/Watch\nwait 0.5");
+  EXPECT_THAT(treasure.watchAdContentTxt->GetText(), testing::AnyOf("00:39", "00:38", "00:40"));
+  Play("wait 41");
+  EXPECT_TRUE(treasure.watchAdBtn->IsInteractable());
+  EXPECT_EQ(treasure.watchAdContentTxt->GetText(), treasure.ContentWatchAdBtn());
+}
+
+TEST_F(TreasureTest, ATrackOfNoAdsIsEmptyAndPaysNothing) {
+  Rules().adQuantity = {.bigReward = 400, .adReward = 60, .adDelay = 0, .quantity = 0};
+  AdQuantityItem& treasure = OpenTreasure();
+  EXPECT_EQ(treasure.slider->Value(), 0.f);
+  treasure.BigRewardHandle();
+  EXPECT_EQ(Gold(), 0);
+}
+
+}  // namespace
+}  // namespace game
