@@ -2,6 +2,8 @@
 
 #include "data/save/user_save_data.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/joystick.h"
 #include "engine/ui/slider.h"
 #include "platform/services.h"
 #include "platform/services/analytics.h"
