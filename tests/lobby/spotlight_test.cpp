@@ -1,3 +1,4 @@
+#include "data/remote/firebase_remote_handle.h"
 #include "level/in_game_define.h"
 #include "lobby/features/lobby_feature_fish.h"
 #include "lobby/features/lobby_feature_inventory.h"
@@ -98,6 +99,24 @@ TEST_F(SpotlightTest, ClosingTheFishBookBeforeItsCloseStepLeavesTheFeatureRunnin
   Play("wait 1.5");
   EXPECT_EQ(Save().markCanShowTutFishBook, InGameDefine::FeatureTutRun);
   EXPECT_EQ(Sent("tutorial_fishbook_complete"), 0);
+}
+
+TEST_F(SpotlightTest, AForcedFishBookTutorialLeavesOnlyTheBookButtonToTap) {
+  Save().markCanShowTutFishBook = InGameDefine::FeatureTutRun;
+  Save().inventory.OpenFishBook("goby", false);
+  OpenUnlockingLobby();
+  *FirebaseRemoteHandle::forceFeatureTutorial = true;
+  auto& fish = Find<LobbyFeatureFish>();
+  fish.ShowTutorialFishFeature();
+  Play("wait 1.5");
+  EXPECT_EQ(fish.Step(), 1);
+  EXPECT_TRUE(fish.handTutFishStoreBtnObj->IsActive());
+  EXPECT_FALSE(playtest::Driver::FindTapPoint("Play")) << "under the cover";
+  Play("tap BookSlot/FishBook\nwait 1.5");
+  EXPECT_EQ(fish.Step(), 2);
+  EXPECT_FALSE(fish.handTutFishStoreBtnObj->IsActive());
+  EXPECT_TRUE(fish.handTutFishItemObj->IsActive());
+  EXPECT_EQ(Sent("tutorial_fishbook"), 0) << "a forced tutorial sends it as the lobby presents the feature";
 }
 
 }  // namespace
