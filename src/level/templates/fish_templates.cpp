@@ -57,7 +57,7 @@ constexpr float kWaterSensorRadius = 0.1f;
 /// The ghosts of a shrinking enemy.
 constexpr int kShrinkGhosts = 2;
 constexpr Color kGhostTint = Color::Hex(0xd8f4ff, 0.55f);
-/// The gold of invulnerability.
+/// The bubble that shows invulnerability.
 constexpr float kBubbleScale = 1.25f;  // of the body's length
 /// Glows that let a fish be seen on a dark map.
 constexpr float kLampGlow = 1.6f;
