@@ -265,6 +265,32 @@ TEST_F(FishTest, APoisonThatLastsNoTimeIsSpatOutAtOnce) {
   EXPECT_EQ(eater.DirectionMove(), 1.f);
 }
 
+TEST_F(FishTest, HardCrowdControlIsRefusedOnlyWhileTheFishIsBothImmuneAndInvisible) {
+  Fish& fish = MakeFish("Fish", 1, {});
+  fish.AddBuff(BuffDefine::Invisible);
+  fish.AddBuff(BuffDefine::Stun, 0.f, 2.f);
+  EXPECT_TRUE(fish.IsHaveBuff(BuffDefine::Stun));
+  fish.RemoveBuff(BuffDefine::Stun);
+
+  fish.AddBuff(BuffDefine::ResolveNImmuneAll);
+  fish.AddBuff(BuffDefine::Invisible);
+  fish.AddBuff(BuffDefine::Stun, 0.f, 2.f);
+  fish.AddBuff(BuffDefine::Root);
+  EXPECT_FALSE(fish.IsHaveBuff(BuffDefine::Stun));
+  EXPECT_FALSE(fish.IsHaveBuff(BuffDefine::Root));
+}
+
+TEST_F(FishTest, InkWobblesTheModelOnACircleUntilItEnds) {
+  Fish& fish = MakeFish("Fish", 1, {});
+  fish.AddBuff(BuffDefine::Ink, 0.f, 2.f);
+  for (int i = 0; i < 100; ++i) {
+    RunFrames(1);
+    EXPECT_NEAR(engine::Length(Vec2(fish.Model().LocalPosition())), fish.inkRadius, 1e-4f);
+  }
+  RunSeconds(0.5f);
+  EXPECT_EQ(fish.Model().LocalPosition(), Vec3());
+}
+
 TEST_F(FishTest, AFleeingFishSwimsAsFarAtAnyFrameRate) {
   for (const float fps : {30.f, 60.f, 144.f}) {
     Restart();
