@@ -95,7 +95,9 @@ void FishJumpState::Land() {
 void FishJumpState::AlignToFlight(Object& display, float delta) {
   const Ref<Body> body = Rigid();
   const Vec2 velocity = body->velocity;
-  const Vec2 heading = engine::Length(velocity) < 0.00001f ? Vec2() : engine::Normalized(velocity);
+  // Hanging still at the top of the leap, it keeps the angle it has.
+  if (engine::Length(velocity) < 0.00001f) return;
+  const Vec2 heading = engine::Normalized(velocity);
   // Nose up is positive whichever way the fish looks.
   const float angle = engine::AngleOf(heading);
   const float wanted = main->facingRight ? angle : 180.f - angle;
