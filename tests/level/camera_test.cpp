@@ -52,8 +52,8 @@ TEST_F(CameraRigTest, TheSlackFollowsTheStageAndAStageWithoutAnEntryKeepsIt) {
   deadZone.ChangeDeadZone(1);
   EXPECT_FLOAT_EQ(lens.softZone.x, 0.5f);
   deadZone.ChangeDeadZone(2);
-  EXPECT_FLOAT_EQ(lens.deadZone.y, 0.1f);
-  EXPECT_FLOAT_EQ(lens.softZone.y, 0.7f);
+  EXPECT_FLOAT_EQ(lens.deadZone.x, 0.1f);
+  EXPECT_FLOAT_EQ(lens.softZone.x, 0.7f);
 }
 
 class LightTest : public EngineTest {

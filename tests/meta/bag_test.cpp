@@ -58,16 +58,15 @@ TEST_F(Bag, NothingIsEquippedWithoutAFreeIconOrASlotWhenItLands) {
   for (const auto& icon : dialog->slotBoosterDragging) EXPECT_FALSE(icon->GetObject().IsActive());
 }
 
-TEST_F(Bag, TheExtraSlotOpensForAVideoAndStaysOpenUntilALevel) {
+TEST_F(Bag, TheExtraSlotStaysClosedWithoutAVideo) {
   Open();
   driver.Tap("Slot3/OpenSlot");
-  driver.WaitUntil("the video's reward", [] { return Save().ads.isOpenBoosterBonus; });
-  dialog->Hide();
-  driver.Wait(1);
-  Open();
-  EXPECT_TRUE(Driver::FindTapPoint("AreaDialog/Slot3").has_value());
-  EXPECT_FALSE(Driver::Find("Slot3/OpenSlot").has_value());
-  EXPECT_THAT(Sent("inventory_add_slot"), SizeIs(1));
+  driver.WaitUntil("the toast", [] { return Driver::Find("StatusToastDialog/Failure").has_value(); });
+  EXPECT_FALSE(Save().ads.isOpenBoosterBonus);
+  EXPECT_THAT(Sent("rw_extraslot_click"), SizeIs(1));
+  EXPECT_THAT(Sent("inventory_add_slot"), IsEmpty());
+  EXPECT_FALSE(Driver::FindTapPoint("AreaDialog/Slot3").has_value() &&
+               Driver::Find("Slot3/Face/Look/Booster").has_value());
 }
 
 }  // namespace

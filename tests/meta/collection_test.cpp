@@ -18,6 +18,13 @@ class Collection : public DataTest {
     return dialog;
   }
   static int Gold() { return Save().currency.GetValueCurrency(CurrencyDefine::GOLD); }
+  /// The card of that fish among the rows in sight.
+  static Ref<AchivementFishItem> Card(const std::string& fish) {
+    for (const auto& card : Driver::Find("AchievementsPage/CardList")->object->GetAllInChildren<AchivementFishItem>()) {
+      if (card->NameFish() == fish) return card;
+    }
+    return nullptr;
+  }
 };
 
 TEST_F(Collection, ADiscoveredPageComesFirstAndPaysItsGoldOnce) {
@@ -43,9 +50,8 @@ TEST_F(Collection, MilestonesFillTheirBarsAndOnlyTheNextOneIsClaimable) {
   driver.Tap("FishStoreDialog/Achievements");
   driver.Wait(0.5f);
 
-  const Ref<AchivementFishItem> card =
-      Driver::Find("AchievementsPage/Cards")->object->GetInChildren<AchivementFishItem>();
-  ASSERT_EQ(card->NameFish(), achievement.NameFish());
+  const Ref<AchivementFishItem> card = Card(achievement.NameFish());
+  ASSERT_TRUE(card);
   const auto bar = [&](std::size_t k) { return card->milestoneUI[k].slider->Value(); };
   const auto offers = [&](std::size_t k) { return card->milestoneUI[k].btnClaimObj->IsActive(); };
   EXPECT_THAT(std::tuple(bar(0), bar(1), bar(2)), FieldsAre(1.f, 1.f, FloatEq(5.f / 30)));
@@ -66,8 +72,8 @@ TEST_F(Collection, AMilestoneOfNoFishGivesAnEmptyBar) {
   OpenBook();
   driver.Tap("FishStoreDialog/Achievements");
   driver.Wait(0.5f);
-  const Ref<AchivementFishItem> card =
-      Driver::Find("AchievementsPage/Cards")->object->GetInChildren<AchivementFishItem>();
+  const Ref<AchivementFishItem> card = Card(achievement.NameFish());
+  ASSERT_TRUE(card);
   EXPECT_EQ(card->milestoneUI[0].slider->Value(), 0.f);
   EXPECT_FALSE(card->milestoneUI[0].btnClaimObj->IsActive());
   EXPECT_EQ(card->milestoneUI[2].slider->Value(), 0.f);

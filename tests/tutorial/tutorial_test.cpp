@@ -81,6 +81,23 @@ TEST_F(TutorialTest, AFishIsEatenOnceAndOnlyOnceItIsArmed) {
   EXPECT_EQ(CurrentStep(), 10);
 }
 
+TEST_F(TutorialTest, AFishOnItsWayInCannotBeEatenSoTheMealAlwaysEnds) {
+  StartAt(5);
+  auto& step = *Scene::Find<TutorialStep5>(true);
+  Play("wait 1");
+  EnemyTutorial& early = *step.fishPointDisplay.front();
+  ASSERT_FALSE(early.IsArmed());
+  Touch(early);
+  EXPECT_TRUE(early.GetObject().IsActive());
+
+  Play("wait 1.2");
+  for (const auto& fish : step.fishPointDisplay) Touch(*fish);
+  EXPECT_EQ(step.totalFishEatCount, static_cast<int>(step.fishPointDisplay.size()));
+  Play("wait 2");
+  EXPECT_EQ(CurrentStep(), 6);
+  EXPECT_EQ(Sent("tutorial_eat"), 1);
+}
+
 TEST_F(TutorialTest, BeingCaughtBringsBackTheEatenFishAndEatingThemAllGrows) {
   StartAt(7);
   auto& step = *Scene::Find<TutorialStep7>(true);

@@ -15,9 +15,9 @@ void CameraDeadZone::ChangeDeadZone(int idxLevel) {
   const auto entry = std::find_if(deadZoneData.begin(), deadZoneData.end(),
                                   [idxLevel](const DeadZoneData& each) { return each.idxLevel == idxLevel; });
   if (entry == deadZoneData.end() || !virtualCamera) return;
-  // The zones are as wide as they are tall, so that the fish has as much room every way.
-  virtualCamera->deadZone = Vec2(entry->deadZoneWidth);
-  virtualCamera->softZone = Vec2(entry->softZoneWidth);
+  // Only the widths: the heights stay as the scene set them.
+  virtualCamera->deadZone.x = entry->deadZoneWidth;
+  virtualCamera->softZone.x = entry->softZoneWidth;
 }
 
 }  // namespace game

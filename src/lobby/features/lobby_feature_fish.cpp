@@ -108,8 +108,10 @@ void LobbyFeatureFish::Step3(Ref<FishSlotItem> slot) {
   invertMask->SetActive(true);
   inverseMask2->Deactive();
   handTutFishItemObj->SetActive(false);
-  CloseInOn(*this, *inverseMask3, btnClaimObj->Position2D(), handTutClaimFishItemObj, detailFishBtn);
   if (slot) slot->onHightlight = nullptr;
+  // Its reward was taken on an earlier visit that ended before the book was closed: there is nothing to claim.
+  if (!detailFishBtn->GetObject().IsActive()) return Step4();
+  CloseInOn(*this, *inverseMask3, btnClaimObj->Position2D(), handTutClaimFishItemObj, detailFishBtn);
 }
 
 void LobbyFeatureFish::Step4() {
@@ -125,6 +127,7 @@ void LobbyFeatureFish::ValidateStep5() {
   CancelStep5();
   StartGameBtnHandle();
   Topbar::ShopButtonEnable(true);
+  onTutorialComplete();
 }
 
 void LobbyFeatureFish::CancelStep5() {

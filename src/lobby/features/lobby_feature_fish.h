@@ -26,6 +26,7 @@ class LobbyFeatureFish : public LobbyFeature {
   Ref<Object> btnClaimObj;        // where the third one closes in
   Ref<ui::Button> detailFishBtn;  // the claim button
   Ref<ui::Button> closeBtn;       // of the tutorial fish book
+  Event<> onTutorialComplete;
 
   void ShowHandle(Callback<> onShowed) override;
   void Hide() override;

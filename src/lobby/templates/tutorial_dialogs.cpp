@@ -64,7 +64,7 @@ void BuildInventoryTutorial(Object& root, LobbyFeatureInventory& feature, LobbyF
     feature.Step4();
   });
   feature.equipObj = kit::Badge(booster.bgImg->GetObject(), "Equip", "unlock.equip", kit::Hue::Green)
-                         .CenterAt(Anchor::Bottom, {0, 8})
+                         .CenterAt(Anchor::Top, {0, 4})
                          .Hidden();
   feature.closeBtn = parts.close;
   parts.close->OnClick(feature, &LobbyFeatureInventory::Step4HandTutHandle);

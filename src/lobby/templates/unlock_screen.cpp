@@ -109,6 +109,7 @@ void BuildFeatureUnlockView(Object& root) {
            fish.handTutCloseBtnObj) = std::tuple_cat(fishSpot.hands);
   fish.inverseMask1Point = buttons.fishBook;
   BuildFishBookTutorial(root, fish);
+  fish.onTutorialComplete.Add(view, &UnlockView::FishFeatureCompleted);
 
   auto& inventory = root.Add<LobbyFeatureInventory>();
   view.featureInventory = inventory;

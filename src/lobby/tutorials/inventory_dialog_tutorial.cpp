@@ -12,6 +12,7 @@ void InventoryDialogTutorial::OnShow() {
   // The lobby's own bag, made after this one, would otherwise hear the slots.
   Instance = this;
   BoosterEquipedToggle::OnSelectEquipSlot = {this, &AreaDialog::SelectEquipSlot};
+  isShown = true;
   AreaDialog::OnShow();
 }
 
@@ -38,7 +39,8 @@ void InventoryDialogTutorial::NextStepTutorial() {
 }
 
 void InventoryDialogTutorial::OnAnimHideFinish() {
-  featureController->ValidateStep5();
+  // Being put away as it is made is no closing.
+  if (std::exchange(isShown, false)) featureController->ValidateStep5();
   AreaDialog::OnAnimHideFinish();
 }
 

@@ -24,6 +24,9 @@ class InventoryDialogTutorial : public AreaDialog {
   void ShowHandle() override;
   void OnAnimShowFinish() override;
   void OnAnimHideFinish() override;
+
+ private:
+  bool isShown = false;  // since it was last put away
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "meta/book/fish_store_dialog.h"
 
+#include "lobby/topbar/topbar.h"
 #include "meta/widgets/ui_tab_selected.h"
 
 namespace game {
@@ -11,13 +12,29 @@ void FishStoreDialog::OnCreate() {
 
 void FishStoreDialog::OnShow() {
   View::OnShow();
+  Topbar::SendBehind();
   if (isFirstActive && toggleGroup && !toggleGroup->Toggles().empty()) {
-    const Ref<ui::Toggle>& first = toggleGroup->Toggles().front();
-    first->SetOnWithoutNotify(true);
-    if (const auto marker = first->GetObject().Get<UITabSelected>()) marker->ForceShowSelected();
+    toggleGroup->Toggles().front()->SetOnWithoutNotify(true);
+    PlaceFirstHighlight();
     isFirstActive = false;
+    isHighlightPending = true;
   }
   ShowHandle();
+}
+
+void FishStoreDialog::OnAnimShowFinish() {
+  View::OnAnimShowFinish();
+  // The layout has run by now; at the show it had not.
+  if (std::exchange(isHighlightPending, false)) PlaceFirstHighlight();
+}
+
+void FishStoreDialog::PlaceFirstHighlight() const {
+  if (const auto marker = toggleGroup->Toggles().front()->GetObject().Get<UITabSelected>()) marker->ForceShowSelected();
+}
+
+void FishStoreDialog::OnHide() {
+  View::OnHide();
+  Topbar::BringToFront();
 }
 
 }  // namespace game

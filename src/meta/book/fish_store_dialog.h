@@ -14,11 +14,17 @@ class FishStoreDialog : public View {
  protected:
   void OnCreate() override;
   void OnShow() override;
+  void OnAnimShowFinish() override;
+  void OnHide() override;
   virtual void OnAwake() {}
   virtual void ShowHandle() {}
 
  private:
+  /// Puts the first tab's highlight in place, once the panel stands where it will.
+  void PlaceFirstHighlight() const;
+
   bool isFirstActive = true;
+  bool isHighlightPending = false;
 };
 
 }  // namespace game

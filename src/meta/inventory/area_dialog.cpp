@@ -4,6 +4,7 @@
 
 #include "data/database.h"
 #include "data/save/user_save_data.h"
+#include "lobby/topbar/topbar.h"
 #include "meta/inventory/booster_equiped_toggle.h"
 
 namespace game {
@@ -19,8 +20,14 @@ void AreaDialog::OnDestroy() { BoosterEquipedToggle::OnSelectEquipSlot = nullptr
 
 void AreaDialog::OnShow() {
   View::OnShow();
+  Topbar::SendBehind();
   UpdateUIEquipBooster();
   ShowHandle();
+}
+
+void AreaDialog::OnHide() {
+  View::OnHide();
+  Topbar::BringToFront();
 }
 
 void AreaDialog::UpdateUIEquipBooster() const {

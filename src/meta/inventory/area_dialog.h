@@ -37,6 +37,7 @@ class AreaDialog : public View {
   void OnCreate() override;
   void OnDestroy() override;
   void OnShow() override;
+  void OnHide() override;
   virtual void ShowHandle() { curSlotBooster = nullptr; }
 
  private:

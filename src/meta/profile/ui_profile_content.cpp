@@ -66,7 +66,9 @@ void UIAvatarContent::ShowAvatar(int id) {
   const AvatarConfigData* shown = userProfileConfig->GetAvatarById(id);
   const std::string name = shown ? shown->NameDisplay() : std::string();
   nameText->SetText(name);
-  conditionText->SetText(Replaced(descriptionLocalize.Content(), "%s", name));
+  // One owned from the start has no condition to tell.
+  const bool isInitial = !shown || shown->isInit;
+  conditionText->SetText(isInitial ? std::string() : Replaced(descriptionLocalize.Content(), "%s", name));
 }
 
 void UIAvatarContent::InitUI() {
@@ -98,8 +100,9 @@ void UIAvatarContent::Use() {
 void UIFrameContent::ShowFrame(int id) {
   const FrameConfigData* frame = userProfileConfig->GetFrameById(id);
   nameText->SetText(frame ? frame->name.Content() : std::string());
+  const bool isInitial = !frame || frame->isInit;
   conditionText->SetText(
-      Replaced(descriptionLocalize.Content(), "%d", std::to_string(frame ? frame->levelUnlocked : 0)));
+      isInitial ? std::string() : Replaced(descriptionLocalize.Content(), "%d", std::to_string(frame->levelUnlocked)));
 }
 
 void UIFrameContent::InitUI() {

@@ -5,6 +5,7 @@
 #include "foundation/ext/string_ext.h"
 #include "foundation/widgets/dynamic_text_box.h"
 #include "level/game_event.h"
+#include "lobby/topbar/topbar.h"
 #include "lobby/widgets/layout_helpers.h"
 #include "meta/profile/profile_rows.h"
 #include "meta/settings/setting_dialog.h"
@@ -26,6 +27,7 @@ std::string UserProfileDialog::LanguageAnalyticsName(int idxLanguage) {
 
 void UserProfileDialog::OnShow() {
   View::OnShow();
+  Topbar::SendBehind();
   GameEvent::OnUpdateLocalize->Add(this, &UserProfileDialog::UpdateLocalizeString);
   const UserSaveData& save = *UserSaveData::Ins();
   uuidTxt->SetText(platform::Services::Get().device.UniqueIdentifier());
@@ -46,6 +48,7 @@ void UserProfileDialog::OnShow() {
 
 void UserProfileDialog::OnHide() {
   View::OnHide();
+  Topbar::BringToFront();
   GameEvent::OnUpdateLocalize->Remove(this);
   const UserInfo& info = UserSaveData::Ins()->userInfo;
   Database::Tracking(AnalyticsEventDefine::profile_close,

@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 constexpr int kSlotsPerRow = 5;
-constexpr float kSlotSize = 164.f;
+constexpr float kSlotSize = 152.f;
 constexpr int kMilestones = 3;
 constexpr float kTabBarHeight = 120.f;
 
@@ -88,17 +88,21 @@ void BuildBookPage(const kit::Widget<ui::RectTransform>& page, FishScrollType ty
 
 // The achievements tab
 
-AchivementFishItem::MileStoneUI BuildMilestone(Object& parent, int number) {
+AchivementFishItem::MileStoneUI BuildMilestone(Object& card, int number) {
+  constexpr float kLeft = 424.f, kWidth = 130.f, kGap = 6.f;
   AchivementFishItem::MileStoneUI milestone;
-  const auto column = kit::Box(parent, fmt::format("Milestone{}", number)).Sized({196, 175});
+  const auto column =
+      kit::Box(card, fmt::format("Milestone{}", number))
+          .At(Anchor::TopLeft, {kLeft + static_cast<float>(number - 1) * (kWidth + kGap), -4}, {kWidth, 167});
   const std::string medal = number == 1 ? "ui/medal_bronze" : number == 2 ? "ui/medal_silver" : "ui/medal_gold";
-  milestone.badgeImg = kit::Icon(column, "Medal", medal, 72).At(Anchor::TopLeft, {4, -4});
+  milestone.badgeImg = kit::Icon(column, "Medal", medal, 56).At(Anchor::TopLeft, {0, -4});
   milestone.milestoneTxt =
-      kit::Value(column, "Goal", {}, kit::Ink(38)).At(Anchor::TopRight, {0, -10}, {112, 56}).Align(Anchor::Right);
-  milestone.slider = kit::Bar(column, "Bar", kit::BarLook::Gold, {188, 32}).At(Anchor::Top, {0, -84});
+      kit::Value(column, "Goal", {}, kit::Ink(34)).At(Anchor::TopRight, {0, -8}, {72, 48}).Align(Anchor::Right);
+  milestone.slider = kit::Bar(column, "Bar", kit::BarLook::Gold, {126, 28}).At(Anchor::Top, {0, -72});
   milestone.slider->SetRange(0.f, 1.f);
-  milestone.rewardTxt = kit::Amount(column, "Reward", "ui/coin", kit::Ink(38)).At(Anchor::Bottom, {0, 4});
-  const auto claim = kit::Button(column, "Claim", "common.claim").At(Anchor::Bottom, {0, 0}, {188, 72}).Hidden();
+  milestone.rewardTxt = kit::Amount(column, "Reward", "ui/coin", kit::Ink(34)).At(Anchor::Bottom, {0, 8});
+  const auto claim = kit::Button(column, "Claim", "common.claim").At(Anchor::Bottom, {0, 0}, {130, 72}).Hidden();
+  claim.Text().SetSize(34).NoWrap();
   milestone.btnClaimObj = claim;
   milestone.claimMilestoneBtn = claim;
   milestone.enableColor = Color();
@@ -109,20 +113,19 @@ AchivementFishItem::MileStoneUI BuildMilestone(Object& parent, int number) {
 void BuildAchievementCard(Object& parent, AchivementFishGroup& group) {
   const auto card = kit::Card(parent, "Card", kit::CardLook::Raised).Flexible();
   auto& item = card.Add<AchivementFishItem>();
-  const auto picture = kit::Box(card, "Picture").At(Anchor::Left, {16, 0}, Vec2(150));
+  const auto picture = kit::Box(card, "Picture").At(Anchor::Left, {12, 0}, Vec2(136));
   kit::Picture(picture, "Water", "meta/book_bg").Stretch();
-  item.fishImg = kit::Icon(picture, "Fish", {}).Stretch(14);
+  item.fishImg = kit::Icon(picture, "Fish", {}).Stretch(12);
   item.lockObj = kit::Icon(picture, "Lock", "ui/lock", 72).Hidden();
   item.notify = RedDot(card);
 
-  const auto words = kit::Box(card, "Words").At(Anchor::TopLeft, {184, -8}, {0, 0}).Sized({300, 160});
-  item.nameFishTxt = kit::Label(words, "Name", {}, kit::Ink(38)).AlongTop(56, 8).Align(Anchor::Left);
+  const auto words = kit::Box(card, "Words").At(Anchor::TopLeft, {160, -8}, {256, 160});
+  item.nameFishTxt = kit::Label(words, "Name", {}, kit::Ink(36)).AlongTop(56, 8).Align(Anchor::Left);
   const auto eaten = kit::Row(words, "Eaten", 8).AlongBottom(60, 24);
   kit::Icon(eaten, "Icon", "ui/fish", 56);
   item.eatenAmountTxt = kit::Value(eaten, "Amount", {}, kit::Ink(44)).FitWidth();
 
-  const auto milestones = kit::Row(card, "Milestones", 4).Stretch({500, 4, 12, 4});
-  for (int number = 1; number <= kMilestones; ++number) item.milestoneUI.push_back(BuildMilestone(milestones, number));
+  for (int number = 1; number <= kMilestones; ++number) item.milestoneUI.push_back(BuildMilestone(card, number));
   group.achivementFishItems.push_back(item);
 }
 
@@ -137,7 +140,7 @@ void BuildAchievementPage(const kit::Widget<ui::RectTransform>& page, NotifyItem
   auto& list = page.Add<AchievementEnhanceScroller>();
   list.numberOfCellsPerRow = 1;  // a card needs the width for its three milestones
   list.notifyItem = tabDot;
-  list.scroller = kit::List(page, "Cards", 8);
+  list.scroller = kit::List(page, "CardList", 8);
   list.achivementItemSample = {"UI/AchievementRow", BuildAchievementRow};
 }
 
@@ -155,7 +158,7 @@ Ref<ui::Button> BuildFishBook(Object& root, FishStoreDialog& dialog, engine::Sor
 
   const auto tabs = kit::TabBar(frame.body, "Tabs");
   dialog.toggleGroup = tabs;
-  const auto marker = TabMarker(frame.body);
+  const auto marker = TabMarker(frame.body, *tabs);
   const auto pages = kit::Card(frame.body, "Pages", kit::CardLook::Sunken).Stretch({0, 0, 0, kTabBarHeight});
 
   const auto addTab = [&](const char* name, const char* key) {

@@ -51,10 +51,11 @@ UIRewardButton& DayButton(Object& parent, DailyRewardController& controller, int
 }
 
 void BuildDayGrid(const kit::Widget<ui::RectTransform>& page, DailyRewardController& controller) {
-  const auto grid = kit::Grid(page, "Days", kDaySize, 3, 24).AlongTop(3 * kDaySize.y + 2 * 24, 8);
+  constexpr float kGap = 24.f;
+  constexpr float kGridHeight = 2 * kDaySize.y + kGap;
+  const auto grid = kit::Grid(page, "Days", kDaySize, 3, kGap).AlongTop(kGridHeight, 8);
   for (int day = 1; day < kDays; ++day) controller.dailyButtonRewards.push_back(DayButton(grid, controller, day));
-  const auto last = kit::Box(page, "LastDay")
-                        .CenterAt(Anchor::Top, {0, -(3 * kDaySize.y + 3 * 24 + kLastDaySize.y / 2 + 8)}, kLastDaySize);
+  const auto last = kit::Box(page, "LastDay").At(Anchor::Top, {0, -(8 + kGridHeight + kGap)}, kLastDaySize);
   controller.dailyButtonRewards.push_back(DayButton(last, controller, kDays));
 
   auto& countdown = page.Add<UIDailyCountDown>();
@@ -116,7 +117,7 @@ void BuildClaimPanel(const kit::Widget<ui::RectTransform>& page, DailyRewardDial
 
 void BuildDailyRewardDialog(Object& root) {
   auto& dialog = root.Add<DailyRewardDialog>();
-  const auto frame = kit::DialogFrame(root, "daily.title", {960, 1500});
+  const auto frame = kit::DialogFrame(root, "daily.title", {960, 1340});
   kit::CloseButton(frame.panel).OnClick(dialog, &View::Hide);
 
   const auto grid = kit::Box(frame.body, "DayGrid");

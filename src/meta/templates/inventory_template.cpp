@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kSlots = 3;
 constexpr Vec2 kSlotSize{240.f, 240.f};
-constexpr Vec2 kCellSize{200.f, 236.f};
+constexpr Vec2 kCellSize{196.f, 236.f};
 constexpr int kCellsPerRow = 4;
 constexpr float kRowHeight = 252.f;
 constexpr int kFlyIcons = 3;
@@ -46,9 +46,9 @@ std::vector<Ref<ui::Toggle>> BuildSlots(const kit::Widget<ui::RectTransform>& ar
   const auto closed = kit::Box(extra.toggle->GetObject(), "Closed");
   kit::Card(closed, "Card", kit::CardLook::Blue);
   kit::Icon(closed, "Lock", "ui/lock", 88).At(Anchor::Top, {0, -24});
-  kit::AdButton(closed, "OpenSlot", "bag.open_slot")
-      .At(Anchor::Bottom, {0, 12}, {216, 104})
-      .OnClick(extra, &BoosterAdsEquipedToggle::ShowAds);
+  const auto open = kit::AdButton(closed, "OpenSlot", "bag.open_slot").At(Anchor::Bottom, {0, 12}, {216, 104});
+  open.OnClick(extra, &BoosterAdsEquipedToggle::ShowAds);
+  open.Text().SetSize(34).NoWrap();
   extra.adGroup = closed;
   slots.push_back(extra.toggle);
 
@@ -80,13 +80,13 @@ DetailBooster& BuildDetail(const kit::Widget<ui::RectTransform>& area) {
   kit::RoundButton(buy, "Less", "ui/icon_minus", kit::Hue::Blue, 112).OnClick(detail, [&detail] {
     detail.IncreaseAmountIF(-1);
   });
-  const auto field = kit::TextField(buy, "Amount", {150, 112});
+  const auto field = kit::TextField(buy, "Amount", {140, 112});
   field->onEndEdit.Add(detail, &DetailBooster::ValidateAmountIF);
   detail.amountIF = field;
   kit::RoundButton(buy, "More", "ui/icon_plus", kit::Hue::Blue, 112).OnClick(detail, [&detail] {
     detail.IncreaseAmountIF(1);
   });
-  const auto price = kit::PriceButton(buy, "BuyButton").Sized({250, 128});
+  const auto price = kit::PriceButton(buy, "BuyButton").Sized({230, 128});
   price.OnClick(detail, [&detail] {
     detail.BuyBoosterTracking(true);
     detail.BuyBooster();
@@ -95,13 +95,14 @@ DetailBooster& BuildDetail(const kit::Widget<ui::RectTransform>& area) {
   detail.btnBuyImg = price.Child("Face").Get<ui::Image>();
   detail.priceBoosterTxt = price.Child("Top").FindChild("Row")->FindChild("Price")->Get<ui::Text>();
 
-  const auto free = kit::AdButton(buy, "FreeButton", {}).Sized({190, 128});
+  const auto free = kit::AdButton(buy, "FreeButton", {}).Sized({170, 128});
   free.OnClick(detail, &DetailBooster::BuyBoosterAds);
   detail.btnAds = free;
   detail.btnAdsObj = free;
   detail.btnAdsImg = free.Child("Face").Get<ui::Image>();
   detail.iconAdsImg = free.Image("Icon");
   detail.timeCdAds = free.Text();
+  free.Text().SetSize(34).NoWrap();
   return detail;
 }
 
@@ -134,7 +135,7 @@ BagParts BuildBag(Object& root, AreaDialog& dialog, engine::Sorting sorting) {
   const auto list = kit::Card(frame.body, "List", kit::CardLook::Sunken).Stretch({0, 0, 0, kSlotSize.y + 560});
   const auto scroll = kit::Make<ui::ScrollView>(list, "Scroll", {}).Stretch(12);
   ui::RectTransform& content = scroll->Content();
-  content.Add<ui::GridLayout>(kCellSize, Vec2(20, 16), kCellsPerRow).Pad(8);
+  content.Add<ui::GridLayout>(kCellSize, Vec2(16, 16), kCellsPerRow).Pad(8);
   auto& group = list.Add<ShopBoosterGroup>();
   parts.list = group;
   group.isShop = false;

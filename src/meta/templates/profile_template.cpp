@@ -88,9 +88,9 @@ void BuildProfilePanel(const kit::Widget<ui::RectTransform>& panel, UserProfileD
 void BuildLanguagePanel(Object& parent, UserProfileDialog& dialog) {
   const auto view = kit::Box(parent, "LanguagePanel").Hidden();
   kit::Wash(view, "Shade", kit::kDim).GetObject().Get<ui::Image>()->BlockTouches();
-  const auto card = kit::Card(view, "Card", kit::CardLook::Raised).CenterAt(Anchor::Center, {}, {880, 420});
+  const auto card = kit::Card(view, "Card", kit::CardLook::Raised).CenterAt(Anchor::Center, {}, {880, 480});
   kit::Label(card, "Caption", "profile.language", kit::Ink(48)).AlongTop(72, 28);
-  const auto row = kit::Row(card, "Languages", 24).CenterAt(Anchor::Center, {0, -10}, {800, 136});
+  const auto row = kit::Row(card, "Languages", 24).CenterAt(Anchor::Center, {0, 30}, {800, 136});
   row->Align(Anchor::Center);
   auto& group = row.Add<LanguageGroup>();
   const auto& languages = Database::languageConfig()->data;
@@ -160,7 +160,7 @@ void BuildPicker(const kit::Widget<ui::RectTransform>& panel, UserProfileDialog&
       .OnClick(dialog, &UserProfileDialog::TogglePopup);
   const auto tabsHolder = kit::Box(panel, "TabsHolder").Stretch({140, 0, 0, 0});
   const auto tabs = kit::TabBar(tabsHolder, "Tabs");
-  const auto marker = TabMarker(tabsHolder);
+  const auto marker = TabMarker(tabsHolder, *tabs);
   const auto pages = kit::Card(panel, "Pages", kit::CardLook::Sunken).Stretch({0, 0, 0, kTabBarHeight});
   const UserProfileConfig& config = *Database::userProfileConfig();
 
@@ -169,7 +169,7 @@ void BuildPicker(const kit::Widget<ui::RectTransform>& panel, UserProfileDialog&
   ShowPageWithTab(avatarTab, avatarPage, marker);
   avatarTab.Add<UIAvatarNotify>().notifyItem = RedDot(avatarTab);
   BuildDetailArea<UIAvatarContent>(avatarPage, "profile.avatar_condition");
-  const auto avatars = kit::ScrollGrid(avatarPage, "Grid", kSlotSize, 5, 16).Stretch({0, 0, 0, 384});
+  const auto avatars = kit::ScrollGrid(avatarPage, "Grid", kSlotSize, 4, 24).Stretch({0, 0, 0, 384});
   auto& avatarGroup = avatars.Add<UIAvatarGroup>();
   for (const AvatarConfigData& each : config.avatarData) {
     avatarGroup.profileSlots.push_back(
@@ -181,7 +181,7 @@ void BuildPicker(const kit::Widget<ui::RectTransform>& panel, UserProfileDialog&
   ShowPageWithTab(frameTab, framePage, marker);
   frameTab.Add<UIFrameNotify>().notifyItem = RedDot(frameTab);
   BuildDetailArea<UIFrameContent>(framePage, "profile.frame_condition");
-  const auto frames = kit::ScrollGrid(framePage, "Grid", kSlotSize, 5, 16).Stretch({0, 0, 0, 384});
+  const auto frames = kit::ScrollGrid(framePage, "Grid", kSlotSize, 4, 24).Stretch({0, 0, 0, 384});
   auto& frameGroup = frames.Add<UIFrameGroup>();
   const std::string ownAvatar = config.avatarData.empty() ? std::string() : config.avatarData.front().avatar;
   for (const FrameConfigData& each : config.frameData) {

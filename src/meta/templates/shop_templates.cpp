@@ -43,7 +43,7 @@ DetailBooster& AddDetailBooster(Object& parent, bool isInventory) {
   auto& detail = parent.Add<DetailBooster>();
   detail.instockContentLocalize = "shop.in_stock";
   detail.contentWatchAdBtnLocalize = "shop.free";
-  detail.cannotBuyColor = kit::kBad;
+  detail.cannotBuyColor = Color::Hex(0xffb8b0);
   detail.canBuyColor = Color();
 
   const auto column = kit::Column(parent, "Detail", 12).Stretch({24, 20, 24, 20});
@@ -116,7 +116,7 @@ namespace {
 void AddBoosterPage(Object& page) {
   const auto detailCard = kit::Card(page, "DetailCard", kit::CardLook::Sunken).AlongTop(600);
   DetailBooster& detail = AddDetailBooster(detailCard, /*isInventory=*/false);
-  const auto listCard = kit::Card(page, "ListCard", kit::CardLook::Slot).Stretch({0, 624, 0, 0});
+  const auto listCard = kit::Card(page, "ListCard", kit::CardLook::Slot).Stretch({0, 0, 0, 624});
   int index = 0;
   AddBoosterList(listCard, detail, /*isShop=*/true, [&index](Object& content) -> BoosterItem& {
     Object& holder = kit::Box(content, fmt::format("Cell{}", index++));

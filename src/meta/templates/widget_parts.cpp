@@ -8,6 +8,22 @@ namespace {
 
 constexpr Vec2 kMarkerSize{200.f, 14.f};
 
+/// Puts the marker under the tab that is on whenever its bar comes into view, once the bar has been laid out.
+class TabMarkerPlacer : public Component {
+ public:
+  Ref<ui::ToggleGroup> tabs;
+
+ private:
+  void OnEnable() override { StartRoutine(Place()); }
+
+  Routine Place() {
+    co_await NextFrame();
+    const Ref<ui::Toggle> current = tabs->Current();
+    if (!current) co_return;
+    if (const auto selected = current->GetObject().Get<UITabSelected>()) selected->ForceShowSelected();
+  }
+};
+
 }  // namespace
 
 NotifyItem& RedDot(Object& parent) {
@@ -16,11 +32,13 @@ NotifyItem& RedDot(Object& parent) {
   return notify;
 }
 
-kit::Widget<ui::Image> TabMarker(Object& parent) {
-  return kit::Picture(parent, "TabMarker", "ui/rounded_small")
-      .CenterAt(Anchor::Top, {0, -112}, kMarkerSize)
-      .Tint(kit::kGold)
-      .Floating();
+kit::Widget<ui::Image> TabMarker(Object& parent, ui::ToggleGroup& tabs) {
+  const auto marker = kit::Picture(parent, "TabMarker", "ui/rounded_small")
+                          .CenterAt(Anchor::Top, {0, -112}, kMarkerSize)
+                          .Tint(kit::kGold)
+                          .Floating();
+  marker.Add<TabMarkerPlacer>().tabs = tabs;
+  return marker;
 }
 
 void ShowPageWithTab(const kit::Widget<ui::Toggle>& tab, const kit::Widget<ui::RectTransform>& page,

@@ -172,9 +172,9 @@ ui::Toggle& AddSideChoice(Object& row, ui::ToggleGroup& group, std::string name,
                           Ref<Object>& highlight) {
   const auto choice = kit::Choice(row, std::move(name), group, {300.f, 300.f}).Flexible();
   Object& face = choice.Child("Face");
-  const auto glow = kit::Picture(face, "Highlight", "ui/glow").Stretch(-56).Tint(kit::kGold);
-  glow.Add<kit::Pulse>(0.06f, 1.f);
   kit::Card(face, "Card", kit::CardLook::Sunken);
+  const auto glow = kit::Picture(face, "Highlight", "ui/rounded_outline").Stretch(-6).Tint(kit::kGold);
+  glow.Add<kit::Pulse>(0.03f, 0.9f);
   highlight = glow;
   const auto thumb =
       kit::Icon(face, "Stick", "ui/joystick_base", 150).CenterAt(Anchor::Center, {right ? 40.f : -40.f, 30.f});
@@ -224,7 +224,11 @@ DragHint& AddDragHint(Object& parent, std::string name, bool right) {
 ui::ViewContainer& AddResult(Object& parent, TutorialController& controller) {
   Object& root = parent.AddChild("TutorialResult");
   const kit::Dialog dialog = kit::DialogFrame(root, "tutorial.done_title");
-  kit::Rays(dialog.body, 360.f).Floating().CenterAt(Anchor::Center);
+  kit::Rays(dialog.body, 420.f).Floating().CenterAt(Anchor::Center, {0.f, 60.f});
+  const auto stars = kit::Row(dialog.body, "Stars", 8).High(150);
+  kit::Spacer(stars);
+  for (const float size : {120.f, 150.f, 120.f}) kit::Icon(stars, "Star", "ui/star", size);
+  kit::Spacer(stars);
   kit::Paragraph(dialog.body, "Message", "tutorial.done_body", kit::Ink(46)).High(180);
   kit::IconButton(dialog.body, "Play", "ui/icon_play", "common.play")
       .High(kit::kButtonSize.y)
