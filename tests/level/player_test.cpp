@@ -110,6 +110,17 @@ TEST_F(PlayerTest, ADeathEndsTheBoostAndAReviveKeepsLevelAndExperience) {
   EXPECT_TRUE(fish->collideWith->GetObject().IsActive());
 }
 
+TEST_F(PlayerTest, ARestartWithALivingFishGivesItTheSizeOfItsNewLevel) {
+  StartPlay();
+  fish->LevelUp();
+  fish->SetLevel(2);  // as the level controller does
+  fish->TryAgain();
+  driver.Wait(0.5f);
+  EXPECT_EQ(fish->Model().LocalScale(), Vec3(1.f, 1.f, 1.f));
+  EXPECT_TRUE(fish->isActived);
+  EXPECT_TRUE(fish->IsState(FishStateType::Moving));
+}
+
 // Steering
 
 TEST_F(PlayerTest, ATinySwipeSwimsAtHalfSpeedAndAConfusedFishSwimsTheOtherWay) {

@@ -80,6 +80,11 @@ void MainCharacter::StartLevel() {
 }
 
 void MainCharacter::TryAgain() {
+  // A restart keeps a living fish, which only takes the size and place in the drawing order of its new level.
+  growth.Kill();
+  SetSortingOrder(-Level());
+  Model().SetLocalScale(NormalScale());
+  if (const Ref<CameraDeadZone> deadZone = CameraDeadZone::Instance()) deadZone->ChangeDeadZone(Stage());
   if (isActived) return;
   SetDirectionMove(1.f);
   DropShields();
@@ -91,8 +96,6 @@ void MainCharacter::TryAgain() {
   if (rigid) rigid->velocity = {};
   SetHp(1);
   StartMoving();
-  if (const Ref<CameraDeadZone> deadZone = CameraDeadZone::Instance()) deadZone->ChangeDeadZone(Stage());
-  Model().SetLocalScale(NormalScale());
   ResetJoystick();
   ActiveEatCollide(true);
 }
