@@ -6,6 +6,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "foundation/pool/pool_system_no_singleton.h"
+#include "foundation/sound/sound_controller.h"
 #include "level/fish/main_character.h"
 #include "level/in_game_define.h"
 #include "population/map/map_in_game_config.h"
@@ -121,6 +122,7 @@ void FishJumpState::OnTriggerEnter(Collider& other) {
   if (!splash) return;
   const Vec2 point = other.ClosestPoint(main->GetObject().Position2D());
   splash->SetPosition(Vec3(point, 0.f));
+  if (const auto sound = SoundController::Ins()) sound->PlaySound(SoundDefine::sfxWaterJump);
 }
 
 }  // namespace game
