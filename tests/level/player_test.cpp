@@ -223,7 +223,10 @@ TEST_F(PlayerTest, ASingleJumpLandsSafelyAndASpinJustBeforeLandingStuns) {
   driver.WaitUntil("a landing", [this] { return !fish->IsState(FishStateType::Jump); }, 5.f);
   EXPECT_TRUE(fish->IsHaveBuff(BuffDefine::Stun));
   EXPECT_TRUE(fish->IsState(FishStateType::Idle));
-  driver.Wait(2.1f);
+  const float landed = fish->rigid->Position().y;
+  driver.Wait(1.f);
+  EXPECT_THAT(fish->rigid->Position().y, FloatNear(landed, 0.01f));  // it does not sink through the stun
+  driver.Wait(1.1f);
   EXPECT_TRUE(fish->IsState(FishStateType::Moving));
 }
 

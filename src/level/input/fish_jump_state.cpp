@@ -84,7 +84,11 @@ void FishJumpState::UpdateState() {
 
 void FishJumpState::Land() {
   MainCharacter& fish = *main;
-  if (const Ref<Body> body = Rigid()) body->gravityScale = 0.f;
+  // Without its fall, a stunned fish would sink on through the stun with nothing to stop it.
+  if (const Ref<Body> body = Rigid()) {
+    body->gravityScale = 0.f;
+    body->velocity = {};
+  }
   if (fish.display) fish.display->SetLocalAngles({});
   const bool badLanding = jumpCount > 1 && Time::Now() - timeRot < kBadLandingWindow;
   jumpCount = 0;
@@ -110,7 +114,10 @@ void FishJumpState::AlignToFlight(Object& display, float delta) {
 }
 
 void FishJumpState::ExitState() {
-  if (const Ref<Body> body = Rigid()) body->gravityScale = 0.f;
+  if (const Ref<Body> body = Rigid()) {
+    body->gravityScale = 0.f;
+    body->velocity = {};
+  }
   if (main && main->display) main->display->SetLocalAngles({});
   jumpCount = 0;
   isRoting = false;
