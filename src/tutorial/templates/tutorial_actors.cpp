@@ -4,6 +4,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "foundation/sound/sound_trigger.h"
 #include "level/anim/spine_anim.h"
 #include "level/in_game_define.h"
 #include "population/templates/actor_parts.h"
@@ -78,12 +79,17 @@ MainCharacterTutorial& BuildTutorialPlayer(Object& root, Object& effects) {
   eatPoint.SetLocalPosition(mouth.center);
   player.eatVfxPoint = eatPoint;
 
+  // Growing sparkles and sounds.
+  const Ref<Object> growth = AddEffectChild(model.object, "growth", SoundDefine::sfxGrowUp);
+  player.OnGrowthUp.Add(player, [growth] { growth->SetActive(true); });
+
   Object& question = effects.AddChild("Question");
   question.Add<engine::SpriteRenderer>("ui/icon_question", kMarkSorting).size = Vec2(0.7f);
   auto& hover = question.Add<Hover>();
   hover.target = root;
-  hover.offset = {0.25f, (top + 0.55f) * kPlayerModelScale};
+  hover.offset = Vec2(0.75f, top + 0.1f) * kPlayerModelScale;  // beside the head, clear of the speech bubble
   hover.lifeSeconds = 1.8f;
+  SoundTrigger::OnShow(question, SoundDefine::sfxQuestion);
   question.SetActive(false);
   player.vfxQuestionObj = question;
   return player;
