@@ -200,6 +200,21 @@ TEST_P(FrameRateTest, SwimmingAndDashingCoverTheSameWaterAtAnyFrameRate) {
   EXPECT_THAT(engine::Distance(Position(), start), FloatNear(kSpeed * dash.valueBoost, 0.25f));
 }
 
+TEST_P(FrameRateTest, AJumpRisesAsHighAndLastsAsLongAtAnyFrameRate) {
+  AddMap(0.f);
+  StartPlay();
+  Place({0.f, 0.05f});
+  fish->ActiveJump();
+  float highest = 0.f;
+  const double start = Time::Now();
+  while (fish->IsState(FishStateType::Jump)) {
+    driver.Frame();
+    highest = std::max(highest, fish->rigid->Position().y);
+  }
+  EXPECT_THAT(highest, FloatNear(3.3f, 0.1f));
+  EXPECT_THAT(Time::Now() - start, testing::DoubleNear(1.3, 0.06));
+}
+
 INSTANTIATE_TEST_SUITE_P(Rates, FrameRateTest, testing::Values(30.f, 60.f, 144.f));
 
 // Jumps
