@@ -46,7 +46,7 @@ TEST_F(PromotionTest, StarfishFromALevelClimbTheBoardAndPromoteThePlayer) {
   Play("clock +86400");
   Play("tap Play\nuntil tappable PreBooster/Play\ntap PreBooster/Play\nwait 3");
   Play("until tappable Tester/Starfish\ntap Tester/Starfish\ntap Tester/Win");
-  Play("until tappable UIWin/Continue\ntap UIWin/Continue");
+  Play("until tappable UIWin/Collect\ntap UIWin/Collect\nuntil tappable UIWin/Continue\ntap UIWin/Continue");
   PassTheNews();
 
   Play("until LeagueDialog\nuntil tappable LeagueDialog/Continue");
