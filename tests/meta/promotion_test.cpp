@@ -59,10 +59,13 @@ TEST_F(PromotionTest, StarfishFromALevelClimbTheBoardAndPromoteThePlayer) {
   Play("tap NewLeagueDialog/Continue\nuntil gone NewLeagueDialog");
 
   Play("focus off\nclock +86400\nrestart\nuntil scene Lobby\nwait 2");
-  EXPECT_EQ(League().userLeagueTier, LeagueTier::Silver) << "the promotion was saved";
+  // The table is made again for the league that the score belongs in, which may be higher still.
+  EXPECT_EQ(League().userLeagueTier, LeaderboardSaveData::IdentifyLeague(Save().userInfo.starfishCollected));
+  EXPECT_GE(League().userLeagueTier, LeagueTier::Silver);
   EXPECT_FALSE(Save().isShowNewLeague);
   EXPECT_FALSE(Save().isShowAddStarfish);
-  EXPECT_EQ(Find<UILeagueButtonInLobby>().leagueIcon->GetSprite().Name(), "meta/league_silver");
+  EXPECT_EQ(Find<UILeagueButtonInLobby>().leagueIcon->GetSprite().Name(),
+            LeagueLook(League().userLeagueTier).iconSprite);
 }
 
 }  // namespace
