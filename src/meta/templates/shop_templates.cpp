@@ -130,13 +130,13 @@ void AddFullScreenTreasure(Object& root, AdQuantityItem& treasure) {
   const auto screen = kit::Box(root, "TreasureShow").Hidden();
   auto& show = screen.Add<TreasureAnim>();
   treasure.fullScreenAnimBigRewardObj = screen;
-  kit::Wash(screen, "Dim", kit::kDim.WithAlpha(0.9f))->BlockTouches();
+  kit::Wash(screen, "Dim", kit::kDim.WithAlpha(0.97f))->BlockTouches();
   kit::Rays(screen, 1300).CenterAt(Anchor::Center, {0, 80});
   const auto chest = kit::Icon(screen, "Chest", "meta/chest_open", 560).CenterAt(Anchor::Center, {0, 80});
   kit::Label(screen, "Title", "shop.treasure_won", kit::Outlined(80, kit::kGold))
       .CenterAt(Anchor::Center, {0, 520}, {960, 120});
   kit::Amount(screen, "Reward", "meta/coins_large", kit::Outlined(96))
-      .CenterAt(Anchor::Center, {0, -300})
+      .CenterAt(Anchor::Center, {0, -330})
       ->SetText(std::to_string(Database::Ins()->remoteAdConfig.adQuantity.bigReward));
   show.treasureObj = chest;
   show.treasureAnim = [chest = Ref<Object>(chest)] {
@@ -144,7 +144,7 @@ void AddFullScreenTreasure(Object& root, AdQuantityItem& treasure) {
     return Tween::Scale(chest, 1.f, 0.6f).Ease(Ease::OutBack).RealTime();
   };
   const auto tap = kit::TapArea(screen, "TapToContinue").OnClick(show, &TreasureAnim::TapToContinueBtnHandle);
-  kit::Label(tap, "Hint", "common.tap_to_continue", kit::Outlined(48)).CenterAt(Anchor::Bottom, {0, 260}, {900, 80});
+  kit::Label(tap, "Hint", "common.tap_to_continue", kit::Outlined(48)).CenterAt(Anchor::Bottom, {0, 140}, {900, 80});
   show.tapToContinueObj = tap;
   show.onPresented.Add(treasure, &AdQuantityItem::BigRewardHandle);
 }
