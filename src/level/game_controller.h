@@ -66,6 +66,8 @@ class GameController : public Component {
   void CameraFollow(bool isFollow);
   /// The level is won. Counts once in a run.
   void Result();
+  /// The controller's part of leaving the level: nothing is its own to release.
+  void ReleaseAll();
 
   // The skill buttons.
   void ActiveSpeedBoostOrJump();
@@ -88,6 +90,8 @@ class GameController : public Component {
 
   // The start of play
   void ActiveLevel();
+  void OffersStep();
+  void CheckLoseStreak(bool isRestart);
   void ShowBannerThenPlay(const HeadStart& headStart);
   void GameWork(const HeadStart& headStart);
   void WirePlaySignals();
@@ -98,7 +102,7 @@ class GameController : public Component {
   void RunLevel();
 
   // Lives and restarts
-  void LoseLife();
+  void LoseLife(Ref<Fish> fish);
   void Resume(const Callback<>& onDone);
   void PrepareRestart();
   void GameWorkWhenRestart(const HeadStart& headStart);

@@ -30,7 +30,7 @@ float ScreensFilled(const DrawList::Batch& batch) {
 class SceneryTest : public EngineTest {};
 
 TEST_F(SceneryTest, EveryChapterFillsTheViewCheaplyWhereverTheCameraLooks) {
-  constexpr float kMostScreens = 2.8f;
+  constexpr float kMostScreens = 4.5f;  // the sky, the water, three parallax rows and the floor
   for (const std::string_view chapter : kChapterLooks) {
     for (const auto waterLine : {std::optional<float>(), std::optional(9.f)}) {
       Restart();

@@ -32,6 +32,7 @@ class CameraViewCheck : public Component, public SceneInstance<CameraViewCheck> 
   void OnTriggerEnter(Collider& other) override;
 
   void CheckBook(const Fish& fish);
+  void SwitchOff();
   /// Strikes the name off. True when it was listed and its page opens on sight.
   bool TakeSighting(const std::string& name);
 

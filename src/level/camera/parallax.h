@@ -15,6 +15,8 @@ class ParallaxCamera : public Component {
 
  private:
   void OnStart() override;
+  // The layers follow what the camera did in the frame before, which is the view that was drawn.
+  void OnLateUpdate() override { Report(); }
 
   void Report();
 

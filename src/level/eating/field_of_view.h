@@ -36,6 +36,7 @@ class FieldOfView : public Component {
 
  private:
   void OnCreate() override { GetObject().SetActive(false); }
+  void OnTriggerEnter(Collider& other) override;
   void OnTriggerStay(Collider& other) override;
 
   /// False for a collider of a kind that cannot be sucked.

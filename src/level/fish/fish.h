@@ -158,7 +158,8 @@ class Fish : public Component {
   void OnUpdate() override;
   void OnPhysicsStep() override;
 
-  FishState& StateOf(FishStateType define);
+  /// Null when its template lacks that state.
+  FishState* StateOf(FishStateType define);
   void ChangeState(FishStateType define, const std::any& data);
   std::shared_ptr<BuffObject> StartBuff(BuffDefine buff, float value, float duration, const std::any& transferData);
   void WobbleInInk();

@@ -4,6 +4,7 @@
 
 #include "level/camera/camera_dead_zone.h"
 #include "level/fish/fish.h"
+#include "level/in_game_define.h"
 
 namespace engine::ui {
 class Joystick;
@@ -102,12 +103,15 @@ class MainCharacter : public Fish {
   /// Where it is steered, or else straight ahead; of length 1.
   Vec2 Heading() const;
   void EndSpeedBoost();
+  void DropShields();
+  int LastLevel() const { return InGameDefine::GetLevelWithIdxLevel(static_cast<int>(expLevelUp.size())); }
 
   Ref<UIGameControl> uiControl;
   float defaultSpeed = 0.f;
   bool isX2ExpAds = false;
   bool isX2Fish = false;
   Tween boosterSpeed;
+  Tween growth;
 };
 
 }  // namespace game

@@ -22,7 +22,7 @@ class FrenzyTextController : public Component, public SceneInstance<FrenzyTextCo
     int step = 0;         // an index into the colours
   };
 
-  LocalizeObject content{"FRENZY", "level.frenzy"};
+  LocalizeObject content{"FRENZY", "hud.frenzy"};
   std::vector<Color> colors{Color::Hex(0xffffff), Color::Hex(0xffe14d), Color::Hex(0x8dff6b), Color::Hex(0xff9b3d),
                             Color::Hex(0xff7ad9)};
   // Game seconds: before the word starts to fade, between its steps, and on a word of one colour.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/remote/firebase_remote_handle.h"
 #include "engine/ui/button.h"
 #include "lobby/dialogs/something_new_dialog.h"
 #include "lobby/features/feature_marks.h"
@@ -21,8 +22,8 @@ void LobbyFishFeatureUnlockView::ShowHandle() {
   Instance = this;
   isPresenting = true;
   EnableButtons();
-  Topbar::SetShopButtonEnable(false);
-  Topbar::SetWorldMapButtonEnable(true);
+  Topbar::ShopButtonEnable(false);
+  Topbar::WorldMapButtonEnable(true);
   featureFish->Hide();
   featureDailyReward->Hide();
   featureInventory->Hide();
@@ -58,8 +59,9 @@ void LobbyFishFeatureUnlockView::CompleteUnlockFishFeature() {
   const auto joinChain = [this] {
     isPresenting = false;
     EnableButtons();
-    Topbar::SetShopButtonEnable(true);
-    Topbar::SetWorldMapButtonEnable(true);
+    Topbar::ShopButtonEnable(true);
+    Topbar::WorldMapButtonEnable(true);
+    StartSpotlightTutorials();
     ShowLeague();
   };
   if (!SomethingNewDialog::CanOpen()) return joinChain();
@@ -72,9 +74,9 @@ void LobbyFishFeatureUnlockView::EnableButtons() {
 }
 
 void LobbyFishFeatureUnlockView::AnimShowFinishHandle() {
-  Topbar::Ins()->ShowAndSetUpProgressLevel({this, [] { Topbar::SetWorldMapButtonEnable(true); }});
+  Topbar::Ins()->ShowAndSetUpProgressLevel({this, [] { Topbar::WorldMapButtonEnable(true); }});
   Topbar::Ins()->ShowAndUpdateProgressLevel(false);
-  if (isPresenting) Topbar::SetWorldMapButtonEnable(false);
+  if (isPresenting) Topbar::WorldMapButtonEnable(false);
 }
 
 void LobbyFishFeatureUnlockView::UpdateFeatureStatus() {
@@ -88,16 +90,36 @@ void LobbyFishFeatureUnlockView::OnHide() {
   LobbyView::OnHide();
 }
 
-void LobbyFishFeatureUnlockView::HideHandle() { Topbar::SetShopButtonEnable(true); }
+void LobbyFishFeatureUnlockView::HideHandle() { Topbar::ShopButtonEnable(true); }
 
 void LobbyFishFeatureUnlockView::Step1HandTutFeatureFish() {
   if (FeatureMarks::IsComplete(FeatureMarks::FishBook())) return FishStoreBtnHandle();
   TrackingFishbookOpen();
+  Topbar::ShopButtonEnable(false);
+  featureFish->Step1HandTutHandle();
 }
 
 void LobbyFishFeatureUnlockView::Step1TutFeatureInventory() {
   if (FeatureMarks::IsComplete(FeatureMarks::Inventory())) return AreaBtnHandle();
   TrackingInventoryOpen();
+  Topbar::ShopButtonEnable(false);
+  featureInventory->Step1HandTutHandle();
+}
+
+void LobbyFishFeatureUnlockView::StartSpotlightTutorials() {
+  const bool isFishRunning = FeatureMarks::IsRunning(FeatureMarks::FishBook());
+  if (isFishRunning) featureFish->ShowTutorialFishFeature();
+  // A forced fish-book tutorial darkens the screen first; the inventory's waits until it is over.
+  const bool fishHoldsScreen = isFishRunning && *FirebaseRemoteHandle::forceFeatureTutorial;
+  if (FeatureMarks::IsRunning(FeatureMarks::Inventory()) && !fishHoldsScreen) {
+    featureInventory->ShowTutorialInventoryFeature();
+  }
+}
+
+void LobbyFishFeatureUnlockView::FishFeatureCompleted() {
+  if (FeatureMarks::IsRunning(FeatureMarks::Inventory()) && *FirebaseRemoteHandle::forceFeatureTutorial) {
+    featureInventory->CompleteUnlockInventoryFeature();
+  }
 }
 
 void LobbyFishFeatureUnlockView::TrackingFishbookOpen() {

@@ -23,6 +23,8 @@ class LobbyFishFeatureUnlockView : public LobbyView {
   void Step1HandTutFeatureFish();
   void Step1TutFeatureInventory();
   void DelayUnlockDailyRewardGroup();
+  /// The fish book's tutorial is over: the inventory's may start.
+  void FishFeatureCompleted();
 
  private:
   void OnHide() override;
@@ -33,6 +35,7 @@ class LobbyFishFeatureUnlockView : public LobbyView {
   void ShowSomethingNew() override;
 
   void CompleteUnlockFishFeature();
+  void StartSpotlightTutorials();
   void EnableButtons();
   static void TrackingFishbookOpen();
   static void TrackingInventoryOpen();

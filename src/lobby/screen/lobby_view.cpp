@@ -52,7 +52,7 @@ void GiveUpStart(std::string_view reason) {
 void LobbyView::OnCreate() {
   View::OnCreate();
   if (testGroup) testGroup->SetActive(Database::Ins()->testerConfig.IsTester());
-  Topbar::SetStarfishAnimStartPosition(playBtnTrans->Position2D());
+  Topbar::StarfishAnimStartPosition(playBtnTrans->Position2D());
   GameEvent::OnUpdateLocalize->Add(this, &LobbyView::MarkLocalizeString);
 }
 

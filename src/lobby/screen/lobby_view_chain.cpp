@@ -75,7 +75,7 @@ void LobbyView::ShowDailyReward() {
 void LobbyView::ShowAnimGold() {
   Topbar::BringToFront();
   if (const int gold = *MarkPlayAnimGold; gold >= 1) {
-    Topbar::SetGoldAnimStartPosition(playBtnTrans->Position2D());
+    Topbar::GoldAnimStartPosition(playBtnTrans->Position2D());
     Topbar::Ins()->PlayGoldAnim(UserSaveData::Ins()->currency.GetValueCurrency(CurrencyDefine::GOLD) - gold, gold);
     MarkPlayAnimGold = 0;
   }

@@ -56,6 +56,12 @@ void BuildChapterMarker(Object& root, std::string_view chapter);
 void BuildFishBadge(Object& root, std::string_view fish, bool isRevealed);
 void BuildLobbyView(Object& root);
 void BuildFeatureUnlockView(Object& root);
+class LobbyFeatureFish;
+class LobbyFeatureInventory;
+class LobbyFishFeatureUnlockView;
+/// The copies of the fish book and of the boosters bag that the spotlight tutorials lead through, hidden.
+void BuildFishBookTutorial(Object& root, LobbyFeatureFish& fish);
+void BuildInventoryTutorial(Object& root, LobbyFeatureInventory& feature, LobbyFishFeatureUnlockView& view);
 void BuildLoadingDialog(Object& root);
 void BuildWorldMapDialog(Object& root);
 void BuildSomethingNewDialog(Object& root);

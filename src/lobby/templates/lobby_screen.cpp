@@ -4,6 +4,7 @@
 #include "lobby/templates/builders.h"
 #include "lobby/widgets/layout_helpers.h"
 #include "meta/daily_reward/daily_reward_trigger.h"
+#include "meta/profile/ui_profile_content.h"
 #include "meta/templates/league_templates.h"
 #include "meta/widgets/notify_item.h"
 
@@ -66,8 +67,11 @@ void AddTopButtons(Object& parent, LobbyView& view) {
   const auto profile = kit::BlankButton(parent, "Profile", Vec2(144)).CenterAt(Anchor::TopLeft, {116, -104});
   Object& face = profile.OnClick(view, &LobbyView::ShowProfileBtnHandle).Child("Face");
   kit::Picture(face, "Water", "meta/book_bg").Stretch(10);
-  kit::Icon(face, "Avatar", "avatars/pip").Stretch(18);
-  kit::Picture(face, "Border", "meta/frame").Stretch();
+  auto& shown = profile.Add<UIProfileAvatar>();
+  shown.currentAvatarObj = kit::Icon(face, "Avatar", "avatars/pip").Stretch(18);
+  shown.border = kit::Picture(face, "Border", "meta/frame").Stretch();
+  shown.profileButton = profile;
+  shown.profileNotify = RedDot(profile);
 
   kit::PictureButton(parent, "Settings", "meta/settings", 136)
       .CenterAt(Anchor::TopRight, {-116, -104})

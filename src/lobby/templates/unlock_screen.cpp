@@ -1,6 +1,8 @@
 #include "engine/render/particle_system.h"
+#include "engine/ui/inverse_mask.h"
 #include "engine/ui/pointer.h"
 #include "lobby/dialogs/something_new_dialog.h"
+#include "lobby/features/inverse_mask_anim.h"
 #include "lobby/features/lobby_feature_fish.h"
 #include "lobby/features/lobby_feature_inventory.h"
 #include "lobby/features/unlock_feature_tutorial.h"
@@ -51,11 +53,38 @@ kit::Widget<UnlockFeatureTutorial> UnlockPopUp(Object& root, std::string name, s
   return screen;
 }
 
-void ShareButtons(SpotlightFeature& feature, const LobbyButtons& buttons) {
+template <class Feature>
+void ShareButtons(Feature& feature, const LobbyButtons& buttons) {
   feature.shopBtn = buttons.shop;
   feature.inventoryFeature = buttons.inventory;
   feature.fishBookFeature = buttons.fishBook;
   feature.playBtn = buttons.play;
+}
+
+/// The dark cover of a tutorial, with its four holes, each the size of the control it closes in on, and the hands
+/// that point there. Above the tutorial's dialog; all hidden.
+struct Spotlight {
+  Ref<Object> cover;
+  std::array<Ref<InverseMaskAnim>, 4> holes;
+  std::array<Ref<Object>, 4> hands;
+};
+
+Spotlight BuildSpotlight(Object& root, std::string name, const std::array<Vec2, 4>& holeSizes) {
+  Object& layer = root.AddChild(std::move(name));
+  kit::Canvas(layer, kSpotlightSorting);
+  const auto cover = kit::Make<ui::InverseMask>(layer, "Cover", {}, kit::kDim).Stretch().Hidden();
+  Spotlight spotlight{.cover = cover};
+  for (std::size_t i = 0; i < holeSizes.size(); ++i) {
+    const auto hole = kit::Box(cover, fmt::format("Hole{}", i + 1)).At(Anchor::Center, {}, holeSizes[i]).Hidden();
+    cover->holes.push_back(hole);
+    spotlight.holes[i] = hole.Add<InverseMaskAnim>();
+  }
+  for (std::size_t i = 0; i < holeSizes.size(); ++i) {
+    const auto hand = kit::Hand(layer);
+    hand.GetObject().SetName(fmt::format("Hand{}", i + 1));
+    spotlight.hands[i] = hand.Hidden();
+  }
+  return spotlight;
 }
 
 }  // namespace
@@ -71,12 +100,32 @@ void BuildFeatureUnlockView(Object& root) {
   view.featureFish = fish;
   ShareButtons(fish, buttons);
   fish.unlockFishFeature = UnlockPopUp(root, "UnlockFishBook", "book", buttons.fishBook, *view.fishBookPoint);
+  fish.fishStoreBtn = buttons.fishBook;
+  const Spotlight fishSpot =
+      BuildSpotlight(root, "FishBookSpotlight", {Vec2(kSideButtonSize + 90), Vec2(240), {400, 230}, Vec2(220)});
+  fish.invertMask = fishSpot.cover;
+  std::tie(fish.inverseMask1, fish.inverseMask2, fish.inverseMask3, fish.inverseMask4) = std::tuple_cat(fishSpot.holes);
+  std::tie(fish.handTutFishStoreBtnObj, fish.handTutFishItemObj, fish.handTutClaimFishItemObj,
+           fish.handTutCloseBtnObj) = std::tuple_cat(fishSpot.hands);
+  fish.inverseMask1Point = buttons.fishBook;
+  BuildFishBookTutorial(root, fish);
+  fish.onTutorialComplete.Add(view, &UnlockView::FishFeatureCompleted);
 
   auto& inventory = root.Add<LobbyFeatureInventory>();
   view.featureInventory = inventory;
   ShareButtons(inventory, buttons);
   inventory.unlockInventoryFeature =
       UnlockPopUp(root, "UnlockInventory", "bag", buttons.inventory, *view.inventoryPoint);
+  inventory.inventoryBtn = buttons.inventory;
+  const Spotlight bagSpot =
+      BuildSpotlight(root, "InventorySpotlight", {Vec2(kSideButtonSize + 90), Vec2(260), Vec2(260), Vec2(220)});
+  inventory.inverseMask = bagSpot.cover;
+  std::tie(inventory.inverseMask1, inventory.inverseMask2, inventory.inverseMask3, inventory.inverseMask4) =
+      std::tuple_cat(bagSpot.holes);
+  std::tie(inventory.handTutInventoryBtnObj, inventory.handTutSlotItemEquipObj, inventory.handTutChooseBoosterItemObj,
+           inventory.handTutCloseBtnObj) = std::tuple_cat(bagSpot.hands);
+  inventory.inverseMask1Point = buttons.inventory;
+  BuildInventoryTutorial(root, inventory, view);
 
   auto& gift = root.Add<LobbyFeatureDailyReward>();
   view.featureDailyReward = gift;

@@ -54,37 +54,37 @@ void Topbar::SetEnable(bool value) {
   if (const auto bar = Ins()) bar->GetObject().SetActive(value);
 }
 
-void Topbar::SetSortingLayer(std::string_view layer) {
+void Topbar::SortingLayer(std::string_view layer) {
   if (const auto bar = Ins()) bar->canvas->sorting.layer = engine::SortingLayerNamed(layer);
 }
 
-void Topbar::SetSortingOrder(int order) {
+void Topbar::SortingOrder(int order) {
   if (const auto bar = Ins()) bar->canvas->sorting.order = order;
 }
 
 void Topbar::SendBehind() {
-  SetSortingLayer(InGameDefine::LayerView);
-  SetSortingOrder(kOrderBehind);
+  SortingLayer(InGameDefine::LayerView);
+  SortingOrder(kOrderBehind);
 }
 
 void Topbar::BringToFront() {
-  SetSortingLayer(InGameDefine::LayerDialog);
-  SetSortingOrder(kOrderInFront);
+  SortingLayer(InGameDefine::LayerDialog);
+  SortingOrder(kOrderInFront);
 }
 
-void Topbar::SetGoldAnimStartPosition(Vec2 position) {
+void Topbar::GoldAnimStartPosition(Vec2 position) {
   if (const auto bar = Ins()) bar->goldAnimStart->GetObject().SetPosition(Vec3(position, 0.f));
 }
 
-void Topbar::SetGoldAnimStartCanvasPosition(Vec2 anchoredPosition) {
+void Topbar::GoldAnimStartCanvasPosition(Vec2 anchoredPosition) {
   if (const auto bar = Ins()) bar->goldAnimStart->SetAnchoredPosition(anchoredPosition);
 }
 
-void Topbar::SetStarfishAnimStartPosition(Vec2 position) {
+void Topbar::StarfishAnimStartPosition(Vec2 position) {
   if (const auto bar = Ins()) bar->starfishAnimStart->GetObject().SetPosition(Vec3(position, 0.f));
 }
 
-void Topbar::SetSpendGoldStartPosition(Vec2 position) {
+void Topbar::SpendGoldStartPosition(Vec2 position) {
   const auto bar = Ins();
   if (!bar) return;
   Object& effect = *bar->spendGoldVfx;
@@ -95,11 +95,11 @@ void Topbar::SetSpendGoldStartPosition(Vec2 position) {
   bar->spendGoldSound->PlayWithEvent();
 }
 
-void Topbar::SetShopButtonEnable(bool value) {
+void Topbar::ShopButtonEnable(bool value) {
   if (const auto bar = Ins()) bar->openShopBtn->SetEnabled(value);
 }
 
-void Topbar::SetWorldMapButtonEnable(bool value) {
+void Topbar::WorldMapButtonEnable(bool value) {
   if (const auto bar = Ins()) bar->worldMapBtn->SetEnabled(value);
 }
 

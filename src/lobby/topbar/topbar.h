@@ -26,19 +26,29 @@ class Topbar : public Component {
   static bool Enable();
   static void SetEnable(bool value);
 
-  static void SetSortingLayer(std::string_view layer);
-  static void SetSortingOrder(int order);
+  static void SortingLayer(std::string_view layer);
+  static void SortingOrder(int order);
   /// What a dialog that covers the bar does when it opens, and when it closes.
   static void SendBehind();
   static void BringToFront();
 
-  static void SetGoldAnimStartPosition(Vec2 position);
-  static void SetGoldAnimStartCanvasPosition(Vec2 anchoredPosition);
-  static void SetStarfishAnimStartPosition(Vec2 position);
+  static void GoldAnimStartPosition(Vec2 position);
+  static void GoldAnimStartCanvasPosition(Vec2 anchoredPosition);
+  static void StarfishAnimStartPosition(Vec2 position);
   /// Also plays the effect and the sound of spending there.
-  static void SetSpendGoldStartPosition(Vec2 position);
-  static void SetShopButtonEnable(bool value);
-  static void SetWorldMapButtonEnable(bool value);
+  static void SpendGoldStartPosition(Vec2 position);
+  static void ShopButtonEnable(bool value);
+  static void WorldMapButtonEnable(bool value);
+
+  // The same setters under the names that the other screens have long used.
+  static void SetSortingLayer(std::string_view layer) { SortingLayer(layer); }
+  static void SetSortingOrder(int order) { SortingOrder(order); }
+  static void SetGoldAnimStartPosition(Vec2 position) { GoldAnimStartPosition(position); }
+  static void SetGoldAnimStartCanvasPosition(Vec2 anchoredPosition) { GoldAnimStartCanvasPosition(anchoredPosition); }
+  static void SetStarfishAnimStartPosition(Vec2 position) { StarfishAnimStartPosition(position); }
+  static void SetSpendGoldStartPosition(Vec2 position) { SpendGoldStartPosition(position); }
+  static void SetShopButtonEnable(bool value) { ShopButtonEnable(value); }
+  static void SetWorldMapButtonEnable(bool value) { WorldMapButtonEnable(value); }
   static int CurrentCurrency();
 
   Ref<UICurrency> uICurrency;

@@ -10,6 +10,7 @@ namespace game {
 
 void UICurrency::OnStart() {
   if (UserSaveData::Ins()->playTime.loginAmount > 1) UpdateCurrency(currencyDefine, false, 0, 0);
+  GameEvent::OnUpdateCurrency->Remove(this);
   GameEvent::OnUpdateCurrency->Add(this, &UICurrency::UpdateCurrency);
 }
 

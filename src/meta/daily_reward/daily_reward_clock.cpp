@@ -21,8 +21,12 @@ std::int64_t DailyRewardClock::Reading() const {
   return Calendar::FromLocal(today.Date());
 }
 
-int DailyRewardClock::DayIndex(std::int64_t reading) {
-  return static_cast<int>((reading - CycleStart()) / kSecondsPerDay);
+int DailyRewardClock::DayIndex(std::int64_t reading) const {
+  const std::int64_t elapsed = reading - CycleStart();
+  if (newDayType == NewDayType::FromFirstTimeOpen) return static_cast<int>(elapsed / kSecondsPerDay);
+  // Two local midnights lie a whole number of days apart, give or take the hour of a clock change.
+  const std::int64_t half = elapsed < 0 ? -kSecondsPerDay / 2 : kSecondsPerDay / 2;
+  return static_cast<int>((elapsed + half) / kSecondsPerDay);
 }
 
 std::int64_t DailyRewardClock::CycleRemaining() {

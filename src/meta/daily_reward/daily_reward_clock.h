@@ -16,8 +16,9 @@ struct DailyRewardClock {
 
   /// The start of today, or the present moment when days do not begin at midnight.
   std::int64_t Reading() const;
-  /// The whole days from the start of the cycle to `reading`: 0 on its first day.
-  static int DayIndex(std::int64_t reading);
+  /// The whole days from the start of the cycle to `reading`: 0 on its first day. Midnights are counted as calendar
+  /// days, so that the short and the long day of a change to summer time count as one each.
+  int DayIndex(std::int64_t reading) const;
   /// The seconds that the cycle has left; never negative.
   static std::int64_t CycleRemaining();
   /// The seconds to the next day of the cycle; never 0.

@@ -10,7 +10,7 @@ namespace game {
 bool DailyRewardTrigger::CheckNewDay() const {
   const UserDailyReward& gifts = UserSaveData::Ins()->userDailyReward;
   if (gifts.isFirstTimeGetDailyReward) return false;
-  const int day = DailyRewardClock::DayIndex(clock.Reading()) + 1;
+  const int day = clock.DayIndex(clock.Reading()) + 1;
   if (day > Database::dailyRewardConfig()->totalDay) return loop;
   const UserDailyReward::DailyReward* gift = gifts.GetDailyReward(day);
   return !gift || !gift->isOpen;

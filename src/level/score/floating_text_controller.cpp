@@ -1,0 +1,74 @@
+#include "level/score/floating_text_controller.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/ui/floating_number.h"
+#include "foundation/ext/string_ext.h"
+#include "foundation/pool/pool_system_no_singleton.h"
+#include "level/game_controller.h"
+#include "level/game_event.h"
+#include "level/score/frenzy_text_controller.h"
+#include "level_ui/followers/score_text.h"
+
+namespace game {
+namespace {
+
+constexpr Color kPenaltyColor{1.f, 0.f, 0.f, 1.f};
+constexpr Color kTimeColor{0.f, 1.f, 0.f, 1.f};
+
+Color ScoreColor(int value) {
+  if (value < 0) return kPenaltyColor;
+  const auto frenzy = FrenzyTextController::Instance();
+  return frenzy ? frenzy->FrenzyLevelColor() : Color{};
+}
+
+}  // namespace
+
+void FloatingTextController::OnCreate() {
+  GameEvent::OnUpdateScore->Add(this, [this] {
+    if (totalScoreTxt && controller) totalScoreTxt->SetText(StringExt::ToStringEnUs(controller->report.TotalScore()));
+  });
+}
+
+Vec2 FloatingTextController::LabelPoint(Vec2 worldPosition) const {
+  const auto camera = cam ? cam : engine::Camera::Main();
+  const Vec2 screen = camera ? camera->WorldToScreen(worldPosition) : worldPosition;
+  return rectParent ? rectParent->ScreenToLocal(screen) : screen;
+}
+
+void FloatingTextController::Spawn(const Vec3& worldPosition, const Vec3& firstDestination, int value,
+                                   std::string_view sub) {
+  if (value == 0 || !controller) return;
+  const int realScore = controller->report.AddScoreReport(value);
+  const Vec2 start = LabelPoint(worldPosition);
+  const Vec2 first = LabelPoint(firstDestination);
+  std::string text = (value > 0 ? "+" : "") + StringExt::ToStringEnUs(realScore);
+  text += sub;
+  const Color color = ScoreColor(value);
+
+  const auto pool = PoolSystemNoSingleton::Ins();
+  if (!pool || !rectParent) return;
+  const auto label = pool->RequireObject<ScoreText>(numberTxt);
+  if (!label) return;
+  const Vec2 end = scorePoint ? rectParent->ScreenToLocal(scorePoint->ScreenRect().Center()) : first;
+  label->SetAnchoredPosition(rectParent->GetObject(), start);
+  label->RunAimScore(text, color, first, end);
+}
+
+void FloatingTextController::Spawn(const Vec3& worldPosition, int value, std::string_view sub) {
+  if (value == 0 || !controller) return;
+  const int realScore = controller->report.AddScoreReport(value);
+  if (!rectParent) return;
+  const std::string text =
+      (realScore > 0 ? "+" : "-") + StringExt::ToStringEnUs(std::abs(realScore)) + std::string(sub);
+  ui::FloatingNumber::Spawn(number, rectParent->GetObject(), LabelPoint(worldPosition), text, ScoreColor(realScore));
+}
+
+void FloatingTextController::TimeBooster(const Vec3& worldPosition, int value) {
+  if (!rectParent) return;
+  ui::FloatingNumber::Spawn(number, rectParent->GetObject(), LabelPoint(worldPosition), fmt::format("+{0}s", value),
+                            kTimeColor);
+}
+
+}  // namespace game

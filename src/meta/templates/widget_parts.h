@@ -1,0 +1,20 @@
+#pragma once
+
+// Pieces that several of the player's dialogs share.
+
+#include "engine/ui/toggle.h"
+#include "foundation/kit/kit.h"
+
+namespace game {
+
+class NotifyItem;
+
+/// A red dot on the corner of `parent`, hidden until there is news.
+NotifyItem& RedDot(Object& parent);
+/// The gold bar that slides under the chosen tab of `tabs`.
+kit::Widget<ui::Image> TabMarker(Object& parent, ui::ToggleGroup& tabs);
+/// Shows `page` while `tab` is on, and moves `marker` under the tab.
+void ShowPageWithTab(const kit::Widget<ui::Toggle>& tab, const kit::Widget<ui::RectTransform>& page,
+                     const kit::Widget<ui::Image>& marker);
+
+}  // namespace game

@@ -1,0 +1,137 @@
+#include "level/buffs/buff.h"
+#include "level/game_event.h"
+#include "player_fixture.h"
+
+namespace game {
+namespace {
+
+using BuffsTest = PlayerTest;
+
+bool MouthOpen(const MainCharacter& fish) { return fish.collideWith->GetObject().IsActive(); }
+
+TEST_F(BuffsTest, AShorterStunReplacesALongerOneAndTheLongerOnesEndChangesNothing) {
+  StartPlay();
+  fish->AddBuff(BuffDefine::Stun, 0.f, 4.f);
+  EXPECT_TRUE(fish->IsState(FishStateType::Idle));
+  EXPECT_FALSE(MouthOpen(*fish));
+  EXPECT_FALSE(fish->CanMove());
+  driver.Wait(0.5f);
+  fish->AddBuff(BuffDefine::Stun, 0.f, 1.f);
+  driver.Wait(1.1f);
+  EXPECT_FALSE(fish->IsHaveBuff(BuffDefine::Stun));
+  EXPECT_TRUE(fish->IsState(FishStateType::Moving));
+  EXPECT_TRUE(MouthOpen(*fish));
+  driver.Wait(3.f);
+  EXPECT_TRUE(fish->IsState(FishStateType::Moving));
+  EXPECT_TRUE(MouthOpen(*fish));
+}
+
+TEST_F(BuffsTest, ImmunityRefusesStunAndRootAndResolvingClearsThem) {
+  StartPlay();
+  fish->AddBuff(BuffDefine::ResolveCC);  // with nothing to clear
+  EXPECT_TRUE(fish->IsState(FishStateType::Moving));
+  EXPECT_FALSE(fish->IsHaveBuff(BuffDefine::ResolveCC));
+
+  fish->AddBuff(BuffDefine::ImmuneHardCC, 0.f, 2.f);
+  fish->AddBuff(BuffDefine::Stun, 0.f, 5.f);
+  fish->AddBuff(BuffDefine::Root);
+  EXPECT_FALSE(fish->IsHaveBuff(BuffDefine::Stun));
+  EXPECT_FALSE(fish->IsHaveBuff(BuffDefine::Root));
+  EXPECT_TRUE(fish->IsState(FishStateType::Moving));
+
+  driver.Wait(2.1f);
+  fish->AddBuff(BuffDefine::Stun, 0.f, 5.f);
+  fish->AddBuff(BuffDefine::Root);
+  EXPECT_TRUE(fish->IsState(FishStateType::Idle));
+  fish->AddBuff(BuffDefine::ResolveCC);
+  EXPECT_FALSE(fish->IsHaveBuff(BuffDefine::Stun));
+  EXPECT_FALSE(fish->IsHaveBuff(BuffDefine::Root));
+  EXPECT_FALSE(fish->IsHaveBuff(BuffDefine::ResolveCC));
+  EXPECT_TRUE(fish->IsState(FishStateType::Moving));
+  EXPECT_TRUE(MouthOpen(*fish));
+}
+
+TEST_F(BuffsTest, PoisonBitesStackAndTheRingHidesOnceAtTheEnd) {
+  StartPlay();
+  int hidden = 0;
+  GameEvent::OnShowUIPoison->Add(fish, [&hidden](Ref<Object> target, float) { hidden += target ? 0 : 1; });
+  const FishCollideWith::CollideWithData bite{.duration = 3.f};
+  fish->AddBuff(BuffDefine::Confuse, 0.f, 3.f, bite);
+  driver.Wait(1.f);
+  fish->AddBuff(BuffDefine::Confuse, 0.f, 3.f, bite);
+  driver.Wait(2.5f);
+  EXPECT_FLOAT_EQ(fish->DirectionMove(), -1.f);
+  EXPECT_EQ(hidden, 0);
+  driver.Wait(1.f);
+  EXPECT_FLOAT_EQ(fish->DirectionMove(), 1.f);
+  EXPECT_EQ(hidden, 1);
+}
+
+struct Rounding {
+  float duration;
+  float endsAfter;  // whole seconds
+};
+
+class DurationTest : public PlayerTest, public testing::WithParamInterface<Rounding> {};
+
+TEST_P(DurationTest, AnEffectLastsWholeSeconds) {
+  StartPlay();
+  fish->AddBuff(BuffDefine::Ink, 0.f, GetParam().duration);
+  driver.Wait(GetParam().endsAfter - 0.1f);
+  EXPECT_TRUE(fish->IsHaveBuff(BuffDefine::Ink));
+  driver.Wait(0.2f);
+  EXPECT_FALSE(fish->IsHaveBuff(BuffDefine::Ink));
+  EXPECT_EQ(fish->Model().LocalPosition(), Vec3());
+}
+
+INSTANTIATE_TEST_SUITE_P(Durations, DurationTest,
+                         testing::Values(Rounding{0.3f, 1}, Rounding{2.f, 2}, Rounding{2.5f, 3}));
+
+TEST_F(BuffsTest, AnEffectWithoutDurationHoldsUntilItIsRemoved) {
+  StartPlay();
+  fish->AddBuff(BuffDefine::Root);
+  driver.Wait(5.f);
+  EXPECT_TRUE(fish->IsState(FishStateType::Idle));
+  fish->RemoveBuff(BuffDefine::Root);
+  EXPECT_TRUE(fish->IsState(FishStateType::Moving));
+}
+
+TEST_F(BuffsTest, ImmunityToAllClearsEveryOtherEffect) {
+  StartPlay();
+  fish->AddBuff(BuffDefine::Ink, 0.f, 5.f);
+  fish->AddBuff(BuffDefine::Invisible, 0.f, 5.f);
+  fish->AddBuff(BuffDefine::ResolveNImmuneAll);
+  EXPECT_FALSE(fish->IsHaveBuff(BuffDefine::Ink));
+  EXPECT_FALSE(fish->IsHaveBuff(BuffDefine::Invisible));
+  EXPECT_TRUE(fish->IsHaveBuff(BuffDefine::ResolveNImmuneAll));
+}
+
+TEST_F(BuffsTest, AStunThatEndsWhileSomethingElseHoldsTheFishGivesItsMouthBackWhenItIsFree) {
+  StartPlay();
+  fish->AddBuff(BuffDefine::Stun, 0.f, 1.f);
+  fish->canMove = false;  // sucked, say
+  driver.Wait(1.1f);
+  EXPECT_FALSE(fish->IsHaveBuff(BuffDefine::Stun));
+  EXPECT_FALSE(fish->IsState(FishStateType::Moving));
+  fish->MoveNormal();
+  EXPECT_TRUE(fish->IsState(FishStateType::Moving));
+  EXPECT_TRUE(MouthOpen(*fish));
+}
+
+TEST_F(BuffsTest, ADeathEndsEveryEffectAndNoneReachesTheNextLife) {
+  StartPlay();
+  fish->AddBuff(BuffDefine::Stun, 0.f, 3.f);
+  fish->AddBuff(BuffDefine::Stun, 0.f, 2.f);
+  fish->AddBuff(BuffDefine::Confuse, 0.f, 3.f, FishCollideWith::CollideWithData{});
+  fish->OnDamage(1);
+  EXPECT_FALSE(fish->IsHaveBuff(BuffDefine::Stun));
+  EXPECT_FLOAT_EQ(fish->DirectionMove(), 1.f);
+  fish->TryAgain();
+  fish->AddBuff(BuffDefine::Root);
+  driver.Wait(3.5f);
+  EXPECT_TRUE(fish->IsHaveBuff(BuffDefine::Root));
+  EXPECT_TRUE(fish->IsState(FishStateType::Idle));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,89 @@
+#include "data/database.h"
+#include "data/save/user_save_data.h"
+#include "level/fish/main_character.h"
+#include "level/game_controller.h"
+#include "level/game_event.h"
+#include "lobby/screen/lobby_view.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+
+/// The first level, entered from the splash as a player would, with the fish landed and steerable.
+class LevelRun : public GameTest {
+ protected:
+  LevelRun() {
+    Play(R"(set /tutorialStep 99
+until scene Game
+until tappable TutorialInfoDialog/Joystick
+tap TutorialInfoDialog/Joystick
+tap TutorialInfoDialog/Confirm
+until tappable Pause
+wait 2.5)");
+  }
+
+  static GameController& Level() { return *GameController::Ins(); }
+  static MainCharacter& Fish() { return *Level().MainChar(); }
+  void Die() {
+    Fish().SetHp(0);
+    driver.Frame();
+  }
+};
+
+TEST_F(LevelRun, ALostLifeComesBackAfterASecondAndTheLastEndsTheLevel) {
+  const int lives = Level().ExtraLife();
+  ASSERT_GT(lives, 1);
+  EXPECT_TRUE(Fish().isActived);
+  EXPECT_TRUE(*GameController::IsHandle);
+
+  Die();
+  EXPECT_EQ(Level().ExtraLife(), lives - 1);
+  driver.Wait(0.8f);
+  EXPECT_FALSE(Fish().isActived);
+  driver.Wait(3.f);  // a second, then the fall
+  EXPECT_TRUE(Fish().isActived);
+  EXPECT_TRUE(Fish().IsHaveBuff(BuffDefine::Invisible));
+
+  for (int i = 1; i < lives; ++i) {
+    driver.Wait(5.f);
+    Die();
+  }
+  EXPECT_EQ(Level().ExtraLife(), 0);
+  Play("until tappable UILose/GiveUp");
+}
+
+TEST_F(LevelRun, ARestartStartsTheAttemptAfresh) {
+  Fish().GainExp(Fish().expLevelUp.front());
+  driver.Wait(1.f);
+  ASSERT_EQ(Fish().Level(), 4);
+  Level().report.AddGoldReport(5);
+  Level().report.SetTotalScore(300);
+  Die();
+  *LobbyView::MarkPlayAnimGold = 7;
+
+  Play("wait 4\ntap Pause\ntap UiPause/Restart\nwait 4");
+  EXPECT_EQ(Fish().Level(), 2);
+  EXPECT_EQ(Fish().Exp(), 0.f);
+  EXPECT_TRUE(Fish().isActived);
+  EXPECT_EQ(Level().report.TotalScore(), 0);
+  EXPECT_EQ(Level().report.totalGold, 0);
+  EXPECT_EQ(*LobbyView::MarkPlayAnimGold, 0);
+  EXPECT_EQ(Level().ExtraLife(), 1 + Database::Ins()->remoteAdConfig.triggerExtraLife.extraLifeBonus);
+}
+
+TEST_F(LevelRun, ALevelIsWonOnce) {
+  int results = 0;
+  GameEvent::OnShowResult->Add(Level(), [&](bool isWin) { results += isWin ? 1 : 100; });
+  GameEvent::OnLevelEnd();
+  GameEvent::OnLevelEnd();  // a time-out and a last bite, say
+  Die();                    // and a late bite costs nothing
+  driver.Wait(2.f);
+  EXPECT_EQ(results, 1);
+  EXPECT_EQ(UserSaveData::Ins()->curLevel, 2);
+  Play("until UIWin");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,133 @@
+#include "data/data_test.h"
+#include "engine/core/calendar.h"
+#include "foundation/view/dialog_manager.h"
+#include "meta/daily_reward/daily_reward_controller.h"
+#include "meta/rewards/ui_reward_claimed.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+using engine::Calendar;
+using DailyReward = UserDailyReward::DailyReward;
+constexpr std::int64_t kDay = 86400;
+
+MATCHER_P4(Gift, day, isOpen, isClaimed, isMissed, "") {
+  return arg.day == day && arg.isOpen == isOpen && arg.isClaimed == isClaimed && arg.isMissed == isMissed;
+}
+
+class DailyGifts : public DataTest {
+ protected:
+  DailyGifts() {
+    Calendar::SetZone("UTC0");
+    Calendar::Set(static_cast<double>(kNoon));
+  }
+
+  DailyRewardController& Grid() {
+    if (!grid) {
+      Object& object = Object::Create("Grid", {}, [](Object& root) {
+        auto& controller = root.Add<DailyRewardController>();
+        controller.countDown = true;
+        controller.disableMissedGift = false;
+        controller.watchAdsGetMissedGift = true;
+      });
+      grid = object.Get<DailyRewardController>();
+    }
+    return *grid;
+  }
+  static UserDailyReward& Gifts() { return Save().userDailyReward; }
+  void Later(std::int64_t seconds) {
+    driver.MoveCalendar(static_cast<double>(seconds));
+    Grid().CheckDailyReward();
+  }
+
+  static constexpr std::int64_t kNoon = 1780315200;  // 1 June 2026, 12:00 UTC
+  Ref<DailyRewardController> grid;
+};
+
+TEST_F(DailyGifts, TheFirstCheckStartsACycleAtTodaysMidnight) {
+  Grid();
+  EXPECT_FALSE(Gifts().isFirstTimeGetDailyReward);
+  EXPECT_EQ(Gifts().startDayDailyReward, kNoon - kDay / 2);
+  EXPECT_EQ(Gifts().cycle, 1);
+  EXPECT_THAT(Gifts().dailyRewards, ElementsAre(Gift(1, true, false, false)));
+}
+
+TEST_F(DailyGifts, DaysPassedWithoutAClaimAreMissedAndTodayOpens) {
+  Grid();
+  Gifts().ClaimDailyReward(1);
+  Later(3 * kDay);
+  Later(2 * 3600);  // the same day: nothing more opens
+  EXPECT_THAT(Gifts().dailyRewards, ElementsAre(Gift(1, true, true, false), Gift(2, true, false, true),
+                                                Gift(3, true, false, true), Gift(4, true, false, false)));
+
+  Later(-2 * kDay);  // the device's clock was set back
+  EXPECT_THAT(Gifts().dailyRewards, SizeIs(4));
+}
+
+TEST_F(DailyGifts, ACycleThatRanOutStartsAgainAtTheNextCheckWithItsCounterKept) {
+  Grid();
+  Later(8 * kDay);
+  EXPECT_THAT(Gifts().dailyRewards, ElementsAre(Gift(1, true, false, false)));
+  EXPECT_EQ(Gifts().startDayDailyReward, kNoon + 8 * kDay - kDay / 2);
+  EXPECT_EQ(Gifts().cycle, 1);
+  EXPECT_EQ(DailyRewardClock::UntilNextDay(), kDay / 2);
+}
+
+TEST_F(DailyGifts, TheShortDayOfSummerTimeCountsAsADay) {
+  Calendar::SetZone("CET-1CEST,M3.5.0,M10.5.0/3");
+  Calendar::Set(1774774800);  // Sunday 29 March 2026, 11:00 in Berlin: the clocks went forward at 2:00
+  Grid();
+  Later(kDay);  // Monday, at the same hour, 23 hours after Sunday's midnight
+  EXPECT_THAT(Gifts().dailyRewards, ElementsAre(Gift(1, true, false, true), Gift(2, true, false, false)));
+  const DailyRewardClock clock;
+  EXPECT_EQ(clock.DayIndex(clock.Reading()), 1);
+}
+
+TEST_F(DailyGifts, ASavedChoiceThatIsMissingOrGoneMeansTheDaysOwnRewards) {
+  const DailyRewardConfig& config = *Database::dailyRewardConfig();
+  const auto& own = config.GetDayRewardConfig(2)->reward;
+  const auto& second = config.GetLoopDayRewardConfig(2)->data.at(1).reward;
+  for (const auto& [choices, expected] : std::vector<std::pair<std::vector<int>, const std::vector<RewardData>*>>{
+           {{}, &own}, {{-1, 7}, &own}, {{-1, 1}, &second}, {{-1, -1}, &own}}) {
+    Gifts().dayRewardIdx = choices;
+    EXPECT_EQ(&DailyRewardController::RewardsOfDay(2), expected);
+  }
+  EXPECT_THAT(DailyRewardController::RewardsOfDay(99), IsEmpty());
+}
+
+TEST_F(DailyGifts, AClaimIsPaidOnceRecordedAndKeptOverARestart) {
+  const Ref<View> dialog = DialogManager::Ins()->Show(UIViewId::Dialogs::DailyRewardDialog);
+  driver.Wait(1);
+  driver.Tap("DailyRewardDialog/Day1");
+  driver.Wait(0.5f);
+  const Ref<UIRewardClaimed> panel = dialog->GetObject().GetInChildren<UIRewardClaimed>(true);
+  driver.Tap("ClaimPanel/Claim");
+  panel->ClaimReward();  // a second press
+  driver.Wait(1);
+
+  EXPECT_EQ(Save().currency.GetValueCurrency(CurrencyDefine::GOLD), 50);
+  EXPECT_THAT(Sent("dailyrw_claim"), SizeIs(1));
+  EXPECT_THAT(Sent("gold_earn"), ElementsAre(HasSubstr(R"("source":"daily_reward")")));
+  Restart();
+  EXPECT_EQ(Save().currency.GetValueCurrency(CurrencyDefine::GOLD), 50);
+  EXPECT_THAT(Save().userDailyReward.dailyRewards, ElementsAre(Gift(1, true, true, false)));
+}
+
+TEST_F(DailyGifts, ClosingTheClaimPanelStillPaysTheDayOnce) {
+  DialogManager::Ins()->Show(UIViewId::Dialogs::DailyRewardDialog);
+  driver.Wait(1);
+  driver.Tap("DailyRewardDialog/Day1");
+  driver.Wait(0.5f);
+  driver.Tap("DailyRewardDialog/Close");
+  driver.Wait(1);
+  DialogManager::Ins()->Show(UIViewId::Dialogs::DailyRewardDialog);
+  driver.Wait(1);
+
+  EXPECT_EQ(Save().currency.GetValueCurrency(CurrencyDefine::GOLD), 50);
+  EXPECT_THAT(Save().userDailyReward.dailyRewards, ElementsAre(Gift(1, true, true, false)));
+  EXPECT_THAT(Sent("dailyrw_claim"), SizeIs(1));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,56 @@
+#include "data/data_test.h"
+#include "data/save/leaderboard_save_data.h"
+#include "engine/ui/text_field.h"
+#include "foundation/view/dialog_manager.h"
+#include "meta/profile/user_profile_dialog.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+using Profile = DataTest;
+
+TEST_F(Profile, ANameIsKeptOnlyWhenItIsValidAndReachesThePlayersOwnRow) {
+  LeaderboardSaveData& league = *LeaderboardSaveData::Ins();
+  // A stale rank: the row it names is an opponent's.
+  auto own = std::ranges::find_if(league.leaderboardData, &LeaderboardAnimScrollerData::isMainUser);
+  ASSERT_NE(own, league.leaderboardData.end());
+  const std::size_t ownIndex = static_cast<std::size_t>(own - league.leaderboardData.begin());
+  const std::size_t other = ownIndex == 0 ? 1 : 0;
+  const std::string opponent = league.leaderboardData[other].userName;
+  league.userLeagueData.rank = static_cast<int>(other) + 1;
+
+  const Ref<View> view = DialogManager::Ins()->Show(UIViewId::Dialogs::UserProfileDialog);
+  driver.Wait(1);
+  auto& dialog = static_cast<UserProfileDialog&>(*view);
+  for (const auto& [typed, kept] : std::vector<std::pair<std::string, std::string>>{{"Nemo_2", "Nemo_2"},
+                                                                                    {"", "Nemo_2"},
+                                                                                    {"sixteen_letters_", "Nemo_2"},
+                                                                                    {"with space", "Nemo_2"},
+                                                                                    {"a-b", "Nemo_2"},
+                                                                                    {"Dory", "Dory"}}) {
+    dialog.userNameTxt->SetText(typed);
+    dialog.SaveUserName();
+    EXPECT_EQ(Save().userInfo.userName, kept) << typed;
+    EXPECT_EQ(dialog.userNameTxt->GetText(), kept) << typed;
+  }
+  EXPECT_EQ(league.leaderboardData[ownIndex].userName, "Dory");
+  EXPECT_EQ(league.userLeagueData.userName, "Dory");
+  EXPECT_EQ(league.leaderboardData[other].userName, opponent);
+}
+
+TEST_F(Profile, StagesAndLanguageAreWrittenAsAnalyticsAndTheScreenExpect) {
+  EXPECT_EQ(UserProfileDialog::StageClearedText("Level", 1), "-");
+  EXPECT_EQ(UserProfileDialog::StageClearedText("Level", 5), "Level 4");
+  EXPECT_EQ(UserProfileDialog::LanguageAnalyticsName(99), "error");
+
+  Save().userInfo.idxLanguage = 99;
+  const Ref<View> view = DialogManager::Ins()->Show(UIViewId::Dialogs::UserProfileDialog);
+  driver.Wait(1);
+  view->Hide();
+  driver.Wait(1);
+  EXPECT_THAT(Sent("profile_close"), ElementsAre(HasSubstr("language:error")));
+}
+
+}  // namespace
+}  // namespace game
