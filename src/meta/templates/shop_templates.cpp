@@ -7,6 +7,7 @@
 #include "meta/shop/detail_booster.h"
 #include "meta/shop/shop_booster_group.h"
 #include "meta/shop/shop_dialog.h"
+#include "meta/templates/widget_parts.h"
 #include "meta/treasure/ad_quantity_item.h"
 #include "meta/treasure/treasure_anim.h"
 
@@ -204,8 +205,9 @@ void BuildShopDialog(Object& root) {
   const auto treasurePage = kit::Box(pages, "TreasurePage").Hidden();
   AddBoosterPage(boosterPage);
   AddTreasurePage(treasurePage, root);
-  boosters->OnChange(dialog, [page = Ref<Object>(boosterPage)](bool on) { page->SetActive(on); });
-  treasure->OnChange(dialog, [page = Ref<Object>(treasurePage)](bool on) { page->SetActive(on); });
+  const auto marker = TabMarker(frame.body, *tabs);
+  ShowPageWithTab(boosters, boosterPage, marker);
+  ShowPageWithTab(treasure, treasurePage, marker);
 }
 
 }  // namespace
