@@ -38,7 +38,7 @@ TEST_F(LeagueTest, TheLeaderOfPlatinumIsPromotedToAFreshChampionBoard) {
   EXPECT_EQ(League().userLeagueData.rank, 1);
   EXPECT_EQ(Sent("rank_increase"), 1);
   EXPECT_FALSE(Save().isShowLeague);
-  Play("tap LeagueDialog/Continue\nuntil NewLeagueDialog\nwait 2.5\nshot /tmp/meta-b-promotion.png");
+  Play("tap LeagueDialog/Continue\nuntil NewLeagueDialog\nwait 2.5");
   EXPECT_EQ(League().userLeagueTier, LeagueTier::Champion);
   EXPECT_EQ(LobbyCrest(), "meta/league_champion") << "the lobby's crest follows at once";
   EXPECT_EQ(Sent("league_increase"), 1);
@@ -77,7 +77,7 @@ TEST_F(LeagueTest, ThePercentagesAreTruncated) {
   League().userLeagueTier = LeagueTier::Bronze;
   League().userLeagueData.rank = 5;
 
-  Play("tap League\nuntil LeaderboardDialog\nwait 1.5\nshot /tmp/meta-b-leaderboard.png");
+  Play("tap League\nuntil LeaderboardDialog\nwait 1.5");
   EXPECT_EQ(Find<LeaderboardDialog>().topPercentText->GetText(),
             FillPercentD(engine::Strings::Get("league.top_percent"), 30));
   EXPECT_EQ(Sent("league_open"), 1);
