@@ -73,7 +73,10 @@ DetailBooster& AddDetailBooster(Object& parent, bool isInventory) {
   field->onEndEdit.Add(detail, [&detail](const std::string&) { detail.ValidateAmountIF(); });
   detail.amountIF = field;
   stepper("More", "ui/icon_plus", kAmountStep);
-  stepper("Ten", "ui/icon_up", kAmountBigStep);
+  const auto ten = kit::RoundButton(buy, "Ten", {}, kit::Hue::Purple, 112).OnClick(detail, [&detail] {
+    detail.IncreaseAmountIF(kAmountBigStep);
+  });
+  kit::Value(ten.Child("Face"), "Label", fmt::format("+{}", kAmountBigStep), kit::Outlined(40)).Stretch({8, 14, 8, 6});
   const auto price = kit::PriceButton(buy, "BuyButton").Flexible();
   price.OnClick(detail, [&detail, isInventory] {
     detail.BuyBoosterTracking(isInventory);
