@@ -1,6 +1,10 @@
+#include "data/config/fish/enemy_config.h"
 #include "level/buffs/buff.h"
+#include "level/fish/enemy_controller.h"
 #include "level/game_event.h"
+#include "level/states/enemy_move_state.h"
 #include "player_fixture.h"
+#include "population/spawning/enemy_spawner.h"
 
 namespace game {
 namespace {
@@ -131,6 +135,50 @@ TEST_F(BuffsTest, ADeathEndsEveryEffectAndNoneReachesTheNextLife) {
   driver.Wait(3.5f);
   EXPECT_TRUE(fish->IsHaveBuff(BuffDefine::Root));
   EXPECT_TRUE(fish->IsState(FishStateType::Idle));
+}
+
+/// A level-5 enemy worth 40 points and 20 experience, that shrinks to a quarter of its size.
+EnemyController& MakeEnemy() {
+  Object& root = Object::Create("Grouper");
+  auto& enemy = root.Add<EnemyController>();
+  enemy.rigid = root.Add<engine::Body>();
+  enemy.model = root.AddChild("Model").Add<FishBody>();
+  enemy.moveState = root.Add<EnemyMoveState>();
+  enemy.allState = {&root.Add<FishIdleState>(), &*enemy.moveState};
+  EnemyConfigIngame config;
+  config.lstStat = {FishStatInGame()};
+  enemy.Active("Grouper", "Grouper", 5, 3, config, 2, {}, {});
+  enemy.SetScore(40);
+  enemy.SetExp(20);
+  enemy.shrinkScale = 0.25f;
+  return enemy;
+}
+
+TEST_F(BuffsTest, AShrunkEnemyBecomesTheSmallestFishAndKeepsItsWorthUntilTheSmallestIsKnown) {
+  for (const bool known : {false, true}) {
+    if (known) {
+      *EnemySpawner::MinScore = Vec2(2.f, 4.f);
+      *EnemySpawner::MinExp = 3;
+    }
+    EnemyController& enemy = MakeEnemy();
+    enemy.AddBuff(BuffDefine::Shrink);
+    EXPECT_TRUE(enemy.IsState(FishStateType::Idle));
+    driver.Wait(1.f);
+    EXPECT_EQ(enemy.Level(), 5);
+    enemy.RemoveBuff(BuffDefine::Shrink);
+    driver.Wait(0.4f);
+    EXPECT_EQ(enemy.Level(), 1);
+    EXPECT_EQ(enemy.Hp(), 1);
+    EXPECT_EQ(enemy.Model().LocalScale(), Vec3(0.25f));
+    EXPECT_TRUE(enemy.IsState(FishStateType::Moving));
+    if (known) {
+      EXPECT_THAT(enemy.Score(), testing::AllOf(testing::Ge(2), testing::Le(4)));
+      EXPECT_FLOAT_EQ(enemy.Exp(), 3.f);
+    } else {
+      EXPECT_EQ(enemy.Score(), 40);
+      EXPECT_FLOAT_EQ(enemy.Exp(), 20.f);
+    }
+  }
 }
 
 }  // namespace

@@ -82,6 +82,12 @@ TEST_F(LightTest, BeansWidenItAStageEachAndItShrinksBackAfterItsPause) {
   EXPECT_NEAR(Scale(), 1.f, 0.01f);
 }
 
+TEST_F(LightTest, ASecondSetupStillTakesOneStageABean) {
+  light.Setup(fish);
+  GameEvent::OnBoosterLightbean(5.f);
+  EXPECT_EQ(light.CurLevel(), LightFollowTarget::LevelLight::Stage_1);
+}
+
 TEST_F(LightTest, ABulbOpensItFullyAndItFollowsTheFish) {
   GameEvent::OnBoosterLightbean(0.f);
   GameEvent::OnBoosterLightbulb(0.f);

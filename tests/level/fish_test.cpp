@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "foundation/pool/pool_system_no_singleton.h"
+#include "level/camera/light_follow_target.h"
 #include "level/eating/field_of_view.h"
 #include "level/eating/fish_body.h"
 #include "level/eating/fish_collide_with.h"
@@ -11,9 +12,12 @@
 #include "level/game_event.h"
 #include "level/states/enemy_move_state.h"
 #include "level/states/fish_eaten_state.h"
+#include "level/states/fish_hurt_state.h"
 #include "level/states/fish_pouch_state.h"
 #include "level/states/swim_states.h"
+#include "population/map/map_in_game_config.h"
 #include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace game {
 namespace {
@@ -27,7 +31,9 @@ struct ProbeState : FishState {
   int exits = 0;
 };
 
-class FishTest : public EngineTest {
+/// Fish made by hand, in a scene of the test's own.
+template <class Base>
+class FishFixture : public Base {
  protected:
   /// A round fish with a body and, ahead of it, a mouth; it swims in Moving, which does nothing by itself.
   Fish& MakeFish(const std::string& name, int level, Vec2 at) {
@@ -45,9 +51,9 @@ class FishTest : public EngineTest {
     mouth.SetLocalPosition(Vec3(0.5f, 0.f, 0.f));
     mouth.Add<Collider>().SetCircle(0.2f).DetectOnly({"Body"});
     mouth.Add<FishCollideWith>().parent = fish;
-    for (auto* state : std::initializer_list<FishState*>{&root.Add<FishIdleState>(), &root.Add<FishMoveState>(),
-                                                         &root.Add<FishEatenState>(), &root.Add<FishPouchState>(),
-                                                         &root.Add<FishRunAwayState>()}) {
+    for (auto* state : std::initializer_list<FishState*>{
+             &root.Add<FishIdleState>(), &root.Add<FishMoveState>(), &root.Add<FishEatenState>(),
+             &root.Add<FishPouchState>(), &root.Add<FishRunAwayState>(), &root.Add<FishEndLevelState>()}) {
       fish.allState.emplace_back(state);
     }
     fish.SetLevel(level);
@@ -79,8 +85,9 @@ class FishTest : public EngineTest {
     tail.collide = marker.Add<Collider>().SetCircle(0.2f);
     enemy.subBody = tail;
     enemy.moveState = root.Add<EnemyMoveState>();
-    for (auto* state : std::initializer_list<FishState*>{&root.Add<FishIdleState>(), &*enemy.moveState,
-                                                         &root.Add<FishEatenState>(), &root.Add<FishPouchState>()}) {
+    for (auto* state :
+         std::initializer_list<FishState*>{&root.Add<FishIdleState>(), &*enemy.moveState, &root.Add<FishEatenState>(),
+                                           &root.Add<FishPouchState>(), &root.Add<FishHurtState>()}) {
       enemy.allState.emplace_back(state);
     }
     return enemy;
@@ -97,6 +104,29 @@ class FishTest : public EngineTest {
   }
 
   int deaths = 0;
+};
+
+using FishTest = FishFixture<EngineTest>;
+
+/// The same with the game's services and save, which some states read.
+class FishStatesTest : public FishFixture<GameTest> {
+ protected:
+  FishStatesTest() {
+    driver.SkipFirstScene();
+    driver.Frame();
+  }
+
+  /// A map whose fish enter and leave at x = -10 and x = 10.
+  static void AddMap() {
+    Object::Create("Map", {}, [](Object& root) {
+      auto& map = root.Add<MapInGameConfig>();
+      map.mainLight = root.AddChild("Light").Add<LightFollowTarget>();
+      map.leftSpawnZone = root.AddChild("Left").Add<Collider>().SetBox({1.f, 1.f});
+      map.leftSpawnZone->GetObject().SetPosition(Vec2(-10.f, 0.f));
+      map.rightSpawnZone = root.AddChild("Right").Add<Collider>().SetBox({1.f, 1.f});
+      map.rightSpawnZone->GetObject().SetPosition(Vec2(10.f, 0.f));
+    });
+  }
 };
 
 TEST_F(FishTest, OnlyPouchFollowsEatenAndARepeatedRequestChangesNothing) {
@@ -265,6 +295,32 @@ TEST_F(FishTest, APoisonThatLastsNoTimeIsSpatOutAtOnce) {
   EXPECT_EQ(eater.DirectionMove(), 1.f);
 }
 
+TEST_F(FishTest, HardCrowdControlIsRefusedOnlyWhileTheFishIsBothImmuneAndInvisible) {
+  Fish& fish = MakeFish("Fish", 1, {});
+  fish.AddBuff(BuffDefine::Invisible);
+  fish.AddBuff(BuffDefine::Stun, 0.f, 2.f);
+  EXPECT_TRUE(fish.IsHaveBuff(BuffDefine::Stun));
+  fish.RemoveBuff(BuffDefine::Stun);
+
+  fish.AddBuff(BuffDefine::ResolveNImmuneAll);
+  fish.AddBuff(BuffDefine::Invisible);
+  fish.AddBuff(BuffDefine::Stun, 0.f, 2.f);
+  fish.AddBuff(BuffDefine::Root);
+  EXPECT_FALSE(fish.IsHaveBuff(BuffDefine::Stun));
+  EXPECT_FALSE(fish.IsHaveBuff(BuffDefine::Root));
+}
+
+TEST_F(FishTest, InkWobblesTheModelOnACircleUntilItEnds) {
+  Fish& fish = MakeFish("Fish", 1, {});
+  fish.AddBuff(BuffDefine::Ink, 0.f, 2.f);
+  for (int i = 0; i < 100; ++i) {
+    RunFrames(1);
+    EXPECT_NEAR(engine::Length(Vec2(fish.Model().LocalPosition())), fish.inkRadius, 1e-4f);
+  }
+  RunSeconds(0.5f);
+  EXPECT_EQ(fish.Model().LocalPosition(), Vec3());
+}
+
 TEST_F(FishTest, AFleeingFishSwimsAsFarAtAnyFrameRate) {
   for (const float fps : {30.f, 60.f, 144.f}) {
     Restart();
@@ -290,6 +346,55 @@ TEST_F(FishTest, AnEffectShowsByItsWeight) {
     EXPECT_FALSE(vfx.PlayMultipleVfxWithAction(FishVfxAction::Suck, {}));
   }
   EXPECT_FALSE(vfx.PlayMultipleVfxWithAction(FishVfxAction::Rage, {}));
+}
+
+TEST_F(FishStatesTest, AHurtFishChasesThePlayerUntilItDiesAndShrinksAtItsLastHitPoint) {
+  Fish& player = MakeFish("Player", 2, {-6.f, 0.f});
+  EnemyController& big = MakeEnemy("Big", {});
+  FishStatInGame stats;
+  stats.dicLstFl[StatFishType::List_Score] = {10.f, 20.f, 30.f};
+  stats.dicVt2[StatFishType::Movement_Speed] = {3.f, 3.f};
+  Activate(big, stats, 9);
+  big.curSpeed = 3.f;
+  big.SetState(FishStateType::Hurt, Ref<Fish>(player));
+  driver.Wait(1.5f);
+  EXPECT_TRUE(big.IsState(FishStateType::Hurt));
+  EXPECT_LT(engine::Distance(big.GetObject().Position2D(), player.GetObject().Position2D()), 6.f - 1.f);
+  player.SetHp(0);
+  driver.Wait(0.05f);
+  EXPECT_TRUE(big.IsState(FishStateType::Moving));
+
+  big.OnDamage(2);
+  big.SetState(FishStateType::Hurt, Ref<Fish>(player));
+  driver.Wait(0.05f);
+  EXPECT_TRUE(big.IsState(FishStateType::Idle));
+  driver.Wait(1.f + FishHurtState::kShrinkSeconds + 0.1f);  // a second's countdown, then the shrinking
+  EXPECT_EQ(big.Level(), 1);
+  EXPECT_EQ(big.Hp(), 1);
+  EXPECT_TRUE(big.IsState(FishStateType::Moving));
+}
+
+TEST_F(FishStatesTest, AtTheEndOfTheLevelAFishLeavesByItsSideAndEnds) {
+  AddMap();
+  struct Case {
+    float x;
+    bool facingRight;
+    float exit;
+  };
+  for (const Case& each : {Case{0.f, false, -10.f}, Case{0.f, true, 10.f}, Case{2.f, false, 10.f}}) {
+    deaths = 0;
+    Fish& fish = MakeFish("Leaving", 1, {each.x, 3.f});
+    fish.facingRight = each.facingRight;
+    fish.SetState(FishStateType::EndLevel);
+    EXPECT_FALSE(fish.CanMove());
+    driver.Wait(std::abs(each.exit - each.x) / FishEndLevelState::kSpeed - 0.2f);
+    EXPECT_TRUE(fish.isActived) << each.x;
+    EXPECT_EQ(fish.facingRight, each.exit > 0.f);
+    driver.Wait(0.4f);
+    EXPECT_FALSE(fish.isActived);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_NEAR(fish.GetObject().Position().x, each.exit, 0.1f);
+  }
 }
 
 }  // namespace

@@ -110,6 +110,17 @@ TEST_F(PlayerTest, ADeathEndsTheBoostAndAReviveKeepsLevelAndExperience) {
   EXPECT_TRUE(fish->collideWith->GetObject().IsActive());
 }
 
+TEST_F(PlayerTest, ARestartWithALivingFishGivesItTheSizeOfItsNewLevel) {
+  StartPlay();
+  fish->LevelUp();
+  fish->SetLevel(2);  // as the level controller does
+  fish->TryAgain();
+  driver.Wait(0.5f);
+  EXPECT_EQ(fish->Model().LocalScale(), Vec3(1.f, 1.f, 1.f));
+  EXPECT_TRUE(fish->isActived);
+  EXPECT_TRUE(fish->IsState(FishStateType::Moving));
+}
+
 // Steering
 
 TEST_F(PlayerTest, ATinySwipeSwimsAtHalfSpeedAndAConfusedFishSwimsTheOtherWay) {
@@ -189,6 +200,21 @@ TEST_P(FrameRateTest, SwimmingAndDashingCoverTheSameWaterAtAnyFrameRate) {
   EXPECT_THAT(engine::Distance(Position(), start), FloatNear(kSpeed * dash.valueBoost, 0.25f));
 }
 
+TEST_P(FrameRateTest, AJumpRisesAsHighAndLastsAsLongAtAnyFrameRate) {
+  AddMap(0.f);
+  StartPlay();
+  Place({0.f, 0.05f});
+  fish->ActiveJump();
+  float highest = 0.f;
+  const double start = Time::Now();
+  while (fish->IsState(FishStateType::Jump)) {
+    driver.Frame();
+    highest = std::max(highest, fish->rigid->Position().y);
+  }
+  EXPECT_THAT(highest, FloatNear(3.3f, 0.1f));
+  EXPECT_THAT(Time::Now() - start, testing::DoubleNear(1.3, 0.06));
+}
+
 INSTANTIATE_TEST_SUITE_P(Rates, FrameRateTest, testing::Values(30.f, 60.f, 144.f));
 
 // Jumps
@@ -212,7 +238,10 @@ TEST_F(PlayerTest, ASingleJumpLandsSafelyAndASpinJustBeforeLandingStuns) {
   driver.WaitUntil("a landing", [this] { return !fish->IsState(FishStateType::Jump); }, 5.f);
   EXPECT_TRUE(fish->IsHaveBuff(BuffDefine::Stun));
   EXPECT_TRUE(fish->IsState(FishStateType::Idle));
-  driver.Wait(2.1f);
+  const float landed = fish->rigid->Position().y;
+  driver.Wait(1.f);
+  EXPECT_THAT(fish->rigid->Position().y, FloatNear(landed, 0.01f));  // it does not sink through the stun
+  driver.Wait(1.1f);
   EXPECT_TRUE(fish->IsState(FishStateType::Moving));
 }
 

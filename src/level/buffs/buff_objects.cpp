@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/physics/body.h"
+#include "foundation/sound/sound_controller.h"
 #include "level/anim/spine_anim.h"
 #include "level/eating/fish_body.h"
 #include "level/fish/enemy_controller.h"
@@ -24,6 +25,12 @@ void PlayVfx(Fish& fish, FishVfxAction action, bool isLoop) {
 
 void StopVfx(Fish& fish, FishVfxAction action) {
   if (fish.vfx) fish.vfx->StopSingleVfxWithAction(action);
+}
+
+/// Only the player's own troubles are heard.
+void PlayerSound(const Fish& fish, SoundDefine sound) {
+  if (!fish.isMain) return;
+  if (const auto controller = SoundController::Ins()) controller->PlaySound(sound);
 }
 
 /// Where the spawner has met no small fish yet, a shrunk one keeps its own worth.
@@ -65,6 +72,7 @@ void StunDebuff::Affect() {
   if (!Target) return;
   Target->Hold();
   PlayVfx(*Target, FishVfxAction::Stun, false);
+  PlayerSound(*Target, SoundDefine::sfxStun);
 }
 
 void StunDebuff::NotAffect() {
@@ -143,6 +151,7 @@ void ConfuseDebuff::Affect() {
   if (poisonous) poisonous->BeingPouch(collideWithData);
   Target->SetDirectionMove(-1.f);
   PlayVfx(*Target, FishVfxAction::Confuse, true);
+  PlayerSound(*Target, SoundDefine::sfxPoisonedText);
   if (poisonous) GameEvent::OnDeadByMainCharacter(poisonous);
 }
 

@@ -7,6 +7,7 @@
 #include "data/database.h"
 #include "data/save/user_save_data.h"
 #include "engine/physics/body.h"
+#include "foundation/sound/sound_controller.h"
 #include "level/anim/spine_anim.h"
 #include "level/eating/field_of_view.h"
 #include "level/eating/fish_collide_with.h"
@@ -28,6 +29,10 @@ constexpr float kGrowthSeconds = 0.3f;
 constexpr float kShieldInvisible = 2.f;   // seconds of safety after a guardian takes a bite
 constexpr float kMaxEffectTilt = 6.f;     // degrees
 constexpr float kEffectTiltSpeed = 20.f;  // degrees a second
+
+void Play(SoundDefine sound) {
+  if (const auto controller = SoundController::Ins()) controller->PlaySound(sound);
+}
 
 }  // namespace
 
@@ -80,6 +85,11 @@ void MainCharacter::StartLevel() {
 }
 
 void MainCharacter::TryAgain() {
+  // A restart keeps a living fish, which only takes the size and place in the drawing order of its new level.
+  growth.Kill();
+  SetSortingOrder(-Level());
+  Model().SetLocalScale(NormalScale());
+  if (const Ref<CameraDeadZone> deadZone = CameraDeadZone::Instance()) deadZone->ChangeDeadZone(Stage());
   if (isActived) return;
   SetDirectionMove(1.f);
   DropShields();
@@ -91,8 +101,6 @@ void MainCharacter::TryAgain() {
   if (rigid) rigid->velocity = {};
   SetHp(1);
   StartMoving();
-  if (const Ref<CameraDeadZone> deadZone = CameraDeadZone::Instance()) deadZone->ChangeDeadZone(Stage());
-  Model().SetLocalScale(NormalScale());
   ResetJoystick();
   ActiveEatCollide(true);
 }
@@ -136,6 +144,7 @@ void MainCharacter::GainExp(float gain) {
   if (Level() < LastLevel()) {
     GameEvent::OnShowUIYummy(this);
     onGrowth();
+    Play(SoundDefine::sfxGrowUp);
     if (const Ref<CameraDeadZone> deadZone = CameraDeadZone::Instance()) deadZone->ChangeDeadZone(Stage());
     return;
   }
@@ -190,6 +199,7 @@ void MainCharacter::ActiveDash() {
   }
   Tween::MoveBody(rigid, target, skill->duration).Ease(Ease::Linear).OnComplete(this, [this] { isDash = false; });
   if (vfx) vfx->PlaySingleVfxWithAction(FishVfxAction::Dash);
+  Play(SoundDefine::sfxWhoosh);
   isDash = true;
 }
 
@@ -203,6 +213,7 @@ void MainCharacter::ActiveSuck() {
   const SkillConfigData* skill = Database::skillConfig()->SuckConfig();
   if (!skill || !fov) return;
   if (vfx) vfx->PlaySingleVfxWithAction(FishVfxAction::Suck, false, skill->duration);
+  Play(SoundDefine::sfxSuck);
   isSuck = true;
   fov->ActiveBlackHole(skill->duration, skill->valueBoost, {this, [this] {
                                                               if (isActived) canMove = true;
@@ -244,6 +255,7 @@ void MainCharacter::SetShield(int value) {
     effect->SetPosition(guardian->GetObject().Position());
   }
   guardian->GetObject().SetActive(false);
+  Play(SoundDefine::sfxFishShieldEaten);
   AddBuff(BuffDefine::Invisible, 0.f, kShieldInvisible);
 }
 

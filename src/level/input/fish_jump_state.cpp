@@ -6,6 +6,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "foundation/pool/pool_system_no_singleton.h"
+#include "foundation/sound/sound_controller.h"
 #include "level/fish/main_character.h"
 #include "level/in_game_define.h"
 #include "population/map/map_in_game_config.h"
@@ -83,7 +84,11 @@ void FishJumpState::UpdateState() {
 
 void FishJumpState::Land() {
   MainCharacter& fish = *main;
-  if (const Ref<Body> body = Rigid()) body->gravityScale = 0.f;
+  // Without its fall, a stunned fish would sink on through the stun with nothing to stop it.
+  if (const Ref<Body> body = Rigid()) {
+    body->gravityScale = 0.f;
+    body->velocity = {};
+  }
   if (fish.display) fish.display->SetLocalAngles({});
   const bool badLanding = jumpCount > 1 && Time::Now() - timeRot < kBadLandingWindow;
   jumpCount = 0;
@@ -95,7 +100,9 @@ void FishJumpState::Land() {
 void FishJumpState::AlignToFlight(Object& display, float delta) {
   const Ref<Body> body = Rigid();
   const Vec2 velocity = body->velocity;
-  const Vec2 heading = engine::Length(velocity) < 0.00001f ? Vec2() : engine::Normalized(velocity);
+  // Hanging still at the top of the leap, it keeps the angle it has.
+  if (engine::Length(velocity) < 0.00001f) return;
+  const Vec2 heading = engine::Normalized(velocity);
   // Nose up is positive whichever way the fish looks.
   const float angle = engine::AngleOf(heading);
   const float wanted = main->facingRight ? angle : 180.f - angle;
@@ -107,7 +114,10 @@ void FishJumpState::AlignToFlight(Object& display, float delta) {
 }
 
 void FishJumpState::ExitState() {
-  if (const Ref<Body> body = Rigid()) body->gravityScale = 0.f;
+  if (const Ref<Body> body = Rigid()) {
+    body->gravityScale = 0.f;
+    body->velocity = {};
+  }
   if (main && main->display) main->display->SetLocalAngles({});
   jumpCount = 0;
   isRoting = false;
@@ -119,6 +129,7 @@ void FishJumpState::OnTriggerEnter(Collider& other) {
   if (!splash) return;
   const Vec2 point = other.ClosestPoint(main->GetObject().Position2D());
   splash->SetPosition(Vec3(point, 0.f));
+  if (const auto sound = SoundController::Ins()) sound->PlaySound(SoundDefine::sfxWaterJump);
 }
 
 }  // namespace game

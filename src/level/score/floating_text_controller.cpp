@@ -16,6 +16,9 @@ namespace {
 
 constexpr Color kPenaltyColor{1.f, 0.f, 0.f, 1.f};
 constexpr Color kTimeColor{0.f, 1.f, 0.f, 1.f};
+// A school eaten in one sweep sends its labels to the same mouth at once: each waits a line above the one before.
+constexpr double kLabelLinger = 0.35;  // game seconds that a label stays near its first stop
+constexpr float kLabelStagger = 56.f;  // interface units
 
 Color ScoreColor(int value) {
   if (value < 0) return kPenaltyColor;
@@ -42,7 +45,7 @@ void FloatingTextController::Spawn(const Vec3& worldPosition, const Vec3& firstD
   if (value == 0 || !controller) return;
   const int realScore = controller->report.AddScoreReport(value);
   const Vec2 start = LabelPoint(worldPosition);
-  const Vec2 first = LabelPoint(firstDestination);
+  const Vec2 first = LabelPoint(firstDestination) + Vec2(0.f, StaggerNewLabel());
   std::string text = (value > 0 ? "+" : "") + StringExt::ToStringEnUs(realScore);
   text += sub;
   const Color color = ScoreColor(value);
@@ -54,6 +57,14 @@ void FloatingTextController::Spawn(const Vec3& worldPosition, const Vec3& firstD
   const Vec2 end = scorePoint ? rectParent->ScreenToLocal(scorePoint->ScreenRect().Center()) : first;
   label->SetAnchoredPosition(rectParent->GetObject(), start);
   label->RunAimScore(text, color, first, end);
+}
+
+float FloatingTextController::StaggerNewLabel() {
+  const double now = Time::Now();
+  std::erase_if(recentLabels, [now](double spawned) { return now - spawned > kLabelLinger; });
+  const float lift = kLabelStagger * static_cast<float>(recentLabels.size());
+  recentLabels.push_back(now);
+  return lift;
 }
 
 void FloatingTextController::Spawn(const Vec3& worldPosition, int value, std::string_view sub) {

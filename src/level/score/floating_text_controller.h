@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
@@ -35,6 +36,10 @@ class FloatingTextController : public Component, public SceneInstance<FloatingTe
   void OnCreate() override;
 
   Vec2 LabelPoint(Vec2 worldPosition) const;
+  /// How far above its first stop a new label waits, so that it does not hide those that are still there.
+  float StaggerNewLabel();
+
+  std::vector<double> recentLabels;  // game time at which each label still near its first stop was spawned
 };
 
 }  // namespace game

@@ -10,6 +10,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "foundation/sound/random_sound_trigger.h"
+#include "foundation/sound/sound_trigger.h"
 #include "level/anim/immortal_animator.h"
 #include "level/anim/spine_anim.h"
 #include "level/buffs/shrink_anim.h"
@@ -55,7 +57,7 @@ constexpr float kWaterSensorRadius = 0.1f;
 /// The ghosts of a shrinking enemy.
 constexpr int kShrinkGhosts = 2;
 constexpr Color kGhostTint = Color::Hex(0xd8f4ff, 0.55f);
-/// The gold of invulnerability.
+/// The bubble that shows invulnerability.
 constexpr float kBubbleScale = 1.25f;  // of the body's length
 /// Glows that let a fish be seen on a dark map.
 constexpr float kLampGlow = 1.6f;
@@ -192,27 +194,57 @@ void AddInvulnerability(const Rigged& rigged) {
   rigged.anim.animator = animator;
 }
 
-/// An effect that plays on the fish, another that is left in the water, or both.
-void AddVfx(FishVfx& vfx, const Rigged& rigged, FishVfxAction action, std::string_view onFish,
-            std::string_view inWater = {}, Vec2 at = {}) {
+/// Plays one of `sounds` whenever `object` is switched on.
+void AddSound(Object& object, const std::vector<SoundDefine>& sounds) {
+  if (sounds.size() == 1) {
+    SoundTrigger::OnShow(object, sounds.front());
+  } else if (!sounds.empty()) {
+    RandomSoundTrigger::OnShow(object, sounds);
+  }
+}
+
+/// A copy of an effect to leave in the water, with its sound.
+Template EffectSample(std::string_view preset, std::vector<SoundDefine> sounds) {
+  std::string path = "Effects/fish/" + std::string(preset);
+  return Template(std::move(path), [preset = std::string(preset), sounds](Object& root) {
+    root.Add<ParticleSystem>(preset);
+    AddSound(root, sounds);
+  });
+}
+
+/// How an occasion shows: on the fish, in the water where it happens, or both, and what it sounds like.
+struct Effect {
+  std::string_view onFish;
+  std::string_view inWater;
+  Vec2 at;
+  std::vector<SoundDefine> sounds;
+};
+
+void AddVfx(FishVfx& vfx, const Rigged& rigged, FishVfxAction action, const Effect& look) {
   FishEffect effect;
-  if (!onFish.empty()) {
-    auto& system = ParticleSystem::Attach(rigged.model, onFish, false);
-    system.GetObject().SetLocalPosition(at);
+  if (!look.onFish.empty()) {
+    auto& system = ParticleSystem::Attach(rigged.model, look.onFish, false);
+    system.GetObject().SetLocalPosition(look.at);
+    AddSound(system.GetObject(), look.sounds);
     effect.attached = system;
   }
-  if (!inWater.empty()) effect.sample = ParticleSystem::TemplateOf(inWater);
+  if (!look.inWater.empty())
+    effect.sample = EffectSample(look.inWater, look.onFish.empty() ? look.sounds : std::vector<SoundDefine>{});
   vfx.vfxs.push_back({action, effect});
 }
 
-/// The effects of the buffs that any fish may suffer.
-void AddCommonVfx(FishVfx& vfx, const Rigged& rigged) {
+/// The effects of the buffs that any fish may suffer. Only the player's make a sound, or a stun booster would ring out
+/// once for every fish on the map.
+void AddCommonVfx(FishVfx& vfx, const Rigged& rigged, bool withSounds) {
   const Vec2 top = rigged.Point("top");
   const Vec2 centre = rigged.Shape("body").center;
-  AddVfx(vfx, rigged, FishVfxAction::Stun, "stun", {}, top);
-  AddVfx(vfx, rigged, FishVfxAction::Confuse, "confuse", {}, top);
-  AddVfx(vfx, rigged, FishVfxAction::Ink, "ink", {}, centre);
-  AddVfx(vfx, rigged, FishVfxAction::Shield, "shield", "shield", centre);
+  const auto sound = [withSounds](SoundDefine define) {
+    return withSounds ? std::vector<SoundDefine>{define} : std::vector<SoundDefine>{};
+  };
+  AddVfx(vfx, rigged, FishVfxAction::Stun, {"stun", {}, top, sound(SoundDefine::sfxStun)});
+  AddVfx(vfx, rigged, FishVfxAction::Confuse, {"confuse", {}, top, sound(SoundDefine::sfxPoisonedText)});
+  AddVfx(vfx, rigged, FishVfxAction::Ink, {"ink", {}, centre, {}});
+  AddVfx(vfx, rigged, FishVfxAction::Shield, {"shield", "shield", centre, sound(SoundDefine::sfxFishShieldEaten)});
 }
 
 void AddStates(Fish& fish, std::initializer_list<FishState*> states) {
@@ -270,10 +302,11 @@ TailBody& AddBiteMarker(const Rigged& rigged, EnemyController& enemy) {
 }
 
 void AddEnemyVfx(FishVfx& vfx, const Rigged& rigged) {
-  AddCommonVfx(vfx, rigged);
-  AddVfx(vfx, rigged, FishVfxAction::Eat, "eat", "eat", rigged.Point("mouth"));
-  AddVfx(vfx, rigged, FishVfxAction::Rage, "rage", {}, rigged.Point("top"));
-  AddVfx(vfx, rigged, FishVfxAction::EatBigSize, {}, "eat_big_size");
+  AddCommonVfx(vfx, rigged, false);
+  // An enemy shows its Eat effect when it has eaten the player.
+  AddVfx(vfx, rigged, FishVfxAction::Eat, {"eat", {}, rigged.Point("mouth"), {SoundDefine::sfxFishBone}});
+  AddVfx(vfx, rigged, FishVfxAction::Rage, {"rage", {}, rigged.Point("top"), {SoundDefine::sfxWhoosh}});
+  AddVfx(vfx, rigged, FishVfxAction::EatBigSize, {{}, "eat_big_size", {}, {}});
 }
 
 EnemyController& BuildEnemyOf(Object& root, const Species& species, Ref<FlockController> flock) {
@@ -355,19 +388,21 @@ EnemyController& BuildEnemyOf(Object& root, const Species& species, Ref<FlockCon
 // The player
 
 void AddPlayerVfx(FishVfx& vfx, const Rigged& rigged) {
-  AddCommonVfx(vfx, rigged);
+  using enum SoundDefine;
+  AddCommonVfx(vfx, rigged, true);
   const Vec2 mouth = rigged.Point("mouth");
   const Vec2 tail = rigged.Point("tail");
-  AddVfx(vfx, rigged, FishVfxAction::Eat, {}, "eat");
-  AddVfx(vfx, rigged, FishVfxAction::Suck, "suck", {}, mouth);
-  AddVfx(vfx, rigged, FishVfxAction::SpeedBoost, "speed_boost", {}, tail);
-  AddVfx(vfx, rigged, FishVfxAction::Dash, "dash", {}, tail);
-  AddVfx(vfx, rigged, FishVfxAction::Rage, "rage", {}, rigged.Point("top"));
-  AddVfx(vfx, rigged, FishVfxAction::EatSmall, {}, "eat_small");
-  AddVfx(vfx, rigged, FishVfxAction::EatMedium, {}, "eat_medium");
-  AddVfx(vfx, rigged, FishVfxAction::EatLarge, {}, "eat_large");
-  AddVfx(vfx, rigged, FishVfxAction::EatSuperLarge, {}, "eat_super_large");
-  AddVfx(vfx, rigged, FishVfxAction::EatBigSize, {}, "eat_big_size");
+  AddVfx(vfx, rigged, FishVfxAction::Eat, {{}, "eat", {}, {sfxChomp, sfxChompBubble}});
+  AddVfx(vfx, rigged, FishVfxAction::Suck, {"suck", {}, mouth, {sfxSuck}});
+  AddVfx(vfx, rigged, FishVfxAction::SpeedBoost, {"speed_boost", {}, tail, {}});
+  AddVfx(vfx, rigged, FishVfxAction::Dash, {"dash", {}, tail, {sfxWhoosh}});
+  AddVfx(vfx, rigged, FishVfxAction::Rage, {"rage", {}, rigged.Point("top"), {}});
+  // The word that a meal earns, by the size of the prey.
+  AddVfx(vfx, rigged, FishVfxAction::EatSmall, {{}, "eat_small", {}, {sfxEat_Gulp, sfxEat_Slurp}});
+  AddVfx(vfx, rigged, FishVfxAction::EatMedium, {{}, "eat_medium", {}, {sfxEat_Chomp, sfxEat_Munch}});
+  AddVfx(vfx, rigged, FishVfxAction::EatLarge, {{}, "eat_large", {}, {sfxEat_Crunch, sfxEat_Delicious}});
+  AddVfx(vfx, rigged, FishVfxAction::EatSuperLarge, {{}, "eat_super_large", {}, {sfxEat_Crunchhh, sfxEat_Satisfying}});
+  AddVfx(vfx, rigged, FishVfxAction::EatBigSize, {{}, "eat_big_size", {}, {sfxEat_Crunchhh, sfxEat_Satisfying}});
 }
 
 FieldOfView& AddSuckCone(const Rigged& rigged, MainCharacter& player) {
@@ -418,6 +453,7 @@ MainCharacter& BuildPlayer(Object& root, std::string_view id) {
   AddPlayerVfx(vfx, rigged);
   auto& growth = ParticleSystem::Attach(rigged.model, "growth", false);
   growth.GetObject().SetLocalPosition(rigged.Shape("body").center);
+  SoundTrigger::OnShow(growth.GetObject(), SoundDefine::sfxGrowUp);
   player.onGrowth.Add(growth, [&growth] {
     growth.GetObject().SetActive(true);
     growth.Play();
@@ -429,7 +465,7 @@ MainCharacter& BuildPlayer(Object& root, std::string_view id) {
   // The jump hears the water line through a sensor of its own at the fish's centre.
   Object& sensor = root.AddChild("WaterSensor");
   auto& jump = sensor.Add<FishJumpState>();
-  jump.splashWaterSample = ParticleSystem::TemplateOf("splash");
+  jump.splashWaterSample = EffectSample("splash", {SoundDefine::sfxWaterJump});
   sensor.Add<Collider>().SetCircle(kWaterSensorRadius).DetectOnly({InGameDefine::kWaterTag});
   player.jumpState = jump;
 
