@@ -56,7 +56,7 @@ const std::vector<std::string> kOpening{
     "Every fish starts out tiny... but a hungry little fish can grow into a giant!",
 };
 const std::vector<std::string> kHello{
-    "Hello there! I'm Barnaby, and I know every nook of this lagoon.",
+    "Hello there! I'm Finley, and I know every nook of this lagoon.",
     "Let's get you swimming. First, pick the thumb you like to steer with.",
 };
 const std::vector<std::string> kSwimDone{
