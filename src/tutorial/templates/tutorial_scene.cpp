@@ -370,7 +370,8 @@ void BuildTutorialScene(Object& scene) {
   auto& step6 = addStep(steps.AddChild("Step6").Add<TutorialStep6>());
   addTalk(step6, "Step6", kBeCareful);
 
-  // 7: small fish among big ones. No fish of this wave is of the player's own level.
+  // 7: small fish among big ones, none under the hint over the fish. No fish of this wave is of the player's own
+  // level.
   auto& step7 = addStep(steps.AddChild("Step7").Add<TutorialStep7>());
   addEating(step7, kDodgeHint);
   step7.showPoint = Marker(markers, "DodgeStart", kLeftPlace);
@@ -381,11 +382,11 @@ void BuildTutorialScene(Object& scene) {
     float scale;
     Vec2 place;
   };
-  constexpr std::array<WaveFish, 6> kWave{{{"sardine", 1, 1.5f, {40.f, 60.f}},
+  constexpr std::array<WaveFish, 6> kWave{{{"sardine", 1, 1.9f, {80.f, -70.f}},
                                            {"grouper", 3, 1.f, {330.f, 120.f}},
-                                           {"sardine", 1, 1.5f, {140.f, 380.f}},
+                                           {"sardine", 1, 1.9f, {140.f, 380.f}},
                                            {"grouper", 3, 1.f, {-200.f, 430.f}},
-                                           {"sardine", 1, 1.5f, {260.f, -300.f}},
+                                           {"sardine", 1, 1.9f, {260.f, -300.f}},
                                            {"grouper", 3, 1.f, {-60.f, -470.f}}}};
   for (std::size_t index = 0; index < kWave.size(); ++index) {
     const WaveFish& each = kWave[index];
