@@ -408,7 +408,7 @@ void BuildTutorialScene(Object& scene) {
   step9.showPoint = Marker(markers, "FeastStart", kLeftPlace);
   step9.hidePoint = Marker(markers, "FeastEnd", kTalkPlace);
   step9.fishPointPos.push_back(Marker(markers, "Feast", {260.f, 40.f}));
-  step9.fishPointDisplay.emplace_back(AddFish(world, "Feast", "golden_fish", 1, 1.3f));
+  step9.fishPointDisplay.emplace_back(AddFish(world, "Feast", "golden_fish", 1, 2.4f));
 
   // 10: the last words.
   auto& step10 = addStep(steps.AddChild("Step10").Add<TutorialStep10>());
