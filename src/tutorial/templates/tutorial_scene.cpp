@@ -69,7 +69,7 @@ const std::vector<std::string> kBeCareful{
 };
 const std::vector<std::string> kDodgeHint{"Eat the small fish. Dodge the big ones!"};
 const std::vector<std::string> kGrown{
-    "Look at you, you grew bigger! The big fish are swimming away.",
+    "Look at you, you grew bigger! The big fish have fled.",
     "Now you can eat fish that were too big before.",
 };
 const std::vector<std::string> kGrownHint{"Go on, gobble it up!"};
