@@ -1,7 +1,9 @@
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "foundation/view/view_manager.h"
 #include "lobby/lobby_controller.h"
 #include "meta/league/leaderboard_dialog.h"
+#include "meta/league/league_dialog.h"
 #include "meta/league/league_ui_data.h"
 #include "meta/league/new_league_dialog.h"
 #include "meta_fixture.h"
@@ -36,7 +38,7 @@ TEST_F(LeagueTest, TheLeaderOfPlatinumIsPromotedToAFreshChampionBoard) {
   EXPECT_EQ(League().userLeagueData.rank, 1);
   EXPECT_EQ(Sent("rank_increase"), 1);
   EXPECT_FALSE(Save().isShowLeague);
-  Play("tap LeagueDialog/Continue\nuntil NewLeagueDialog\nwait 2.5\nshot /tmp/meta-b-promotion.png");
+  Play("tap LeagueDialog/Continue\nuntil NewLeagueDialog\nwait 2.5");
   EXPECT_EQ(League().userLeagueTier, LeagueTier::Champion);
   EXPECT_EQ(LobbyCrest(), "meta/league_champion") << "the lobby's crest follows at once";
   EXPECT_EQ(Sent("league_increase"), 1);
@@ -75,10 +77,32 @@ TEST_F(LeagueTest, ThePercentagesAreTruncated) {
   League().userLeagueTier = LeagueTier::Bronze;
   League().userLeagueData.rank = 5;
 
-  Play("tap League\nuntil LeaderboardDialog\nwait 1.5\nshot /tmp/meta-b-leaderboard.png");
+  Play("tap League\nuntil LeaderboardDialog\nwait 1.5");
   EXPECT_EQ(Find<LeaderboardDialog>().topPercentText->GetText(),
             FillPercentD(engine::Strings::Get("league.top_percent"), 30));
   EXPECT_EQ(Sent("league_open"), 1);
+}
+
+TEST_F(LeagueTest, SkippingHurriesEachPhaseOnce) {
+  OpenLobby();
+  Join(LeagueTier::Bronze, 0);
+  Save().userInfo.starfishCollected = 29;  // second behind the leader
+  ReturnToLobby();
+  Play("until tappable LeagueDialog/Skip\nwait 0.2");
+  auto& dialog = Find<LeagueDialog>();
+  Play("tap LeagueDialog/Skip\nwait 0.1");
+  EXPECT_EQ(dialog.userLeagueCurrentInfo_Skip_CanvasGroup->Alpha(), 1.f) << "the final row at once";
+  EXPECT_FALSE(dialog.continueButtonObj->IsActive()) << "the climb is still to come";
+  Play("wait 1.5\ntap LeagueDialog/Skip\nwait 0.1");
+  EXPECT_EQ(dialog.leaderboardUI_Skip_CanvasGroup->Alpha(), 1.f);
+  EXPECT_EQ(dialog.leaderboardUI_CanvasGroup->Alpha(), 0.f);
+  EXPECT_TRUE(dialog.continueButtonObj->IsActive());
+  EXPECT_EQ(League().userLeagueData.rank, 2);
+  dialog.SkipAnim();  // the continue button stands over the skip control now
+  Play("wait 0.5");
+  EXPECT_EQ(dialog.leaderboardUI_Skip_CanvasGroup->Alpha(), 1.f) << "a third skip changes nothing";
+  Play("tap LeagueDialog/Continue\nuntil gone LeagueDialog");
+  EXPECT_FALSE(Shows("NewLeagueDialog")) << "second place promotes nobody";
 }
 
 }  // namespace

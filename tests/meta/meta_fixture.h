@@ -11,6 +11,8 @@
 /// The whole game, in the lobby of a player who has finished the tutorial.
 class MetaTest : public GameTest {
  protected:
+  explicit MetaTest(playtest::DriverOptions options = {}) : GameTest(std::move(options)) {}
+
   static game::UserSaveData& Save() { return *game::UserSaveData::Ins(); }
   static game::LeaderboardSaveData& League() { return *game::LeaderboardSaveData::Ins(); }
   static game::RemoteAdConfig& Rules() { return game::Database::Ins()->remoteAdConfig; }

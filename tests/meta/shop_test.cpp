@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "data/save/user_save_data.h"
 #include "engine/ui/text_field.h"
 #include "meta/shop/detail_booster.h"
@@ -9,8 +11,10 @@ namespace {
 
 class ShopTest : public MetaTest {
  protected:
-  DetailBooster& OpenShop(int level = 3, int gold = 1000) {
+  /// `rules` are changed once start-up has applied the remote ones.
+  DetailBooster& OpenShop(int level = 3, int gold = 1000, const std::function<void(AdBooster&)>& rules = {}) {
     OpenLobby(level, gold);
+    if (rules) rules(Rules().adBooster);
     Play("tap Shop\nuntil tappable BuyButton");
     return Find<DetailBooster>();
   }
@@ -86,10 +90,11 @@ TEST_F(ShopTest, ALockedBoosterCannotBeBought) {
 }
 
 TEST_F(ShopTest, FreeBoostersStopAtTheDailyLimitsUntilMidnight) {
-  for (const BoosterDefine each : Rules().adBooster.adBoosterDefine) Save().inventory.OpenBooster(each);
-  Rules().adBooster.maxTypeBoosterGain = 2;
-  Rules().adBooster.totalBoosterGain = 3;
-  DetailBooster& detail = OpenShop(4);
+  for (const BoosterDefine each : Database::adConfig()->adBooster.adBoosterDefine) Save().inventory.OpenBooster(each);
+  DetailBooster& detail = OpenShop(4, 1000, [](AdBooster& rules) {
+    rules.maxTypeBoosterGain = 2;
+    rules.totalBoosterGain = 3;
+  });
   detail.LoadDetail(BoosterDefine::Speed_Boost);
   const int owned = Owned(BoosterDefine::Speed_Boost);
 

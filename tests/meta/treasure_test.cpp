@@ -7,8 +7,10 @@ namespace {
 
 class TreasureTest : public MetaTest {
  protected:
-  AdQuantityItem& OpenTreasure() {
+  /// The rules are set once start-up has applied the remote ones.
+  AdQuantityItem& OpenTreasure(const AdQuantity& rules) {
     OpenLobby(3, 0);
+    Rules().adQuantity = rules;
     Play("tap MoreGold\nuntil Buttons/Watch");
     return Find<AdQuantityItem>();
   }
@@ -19,8 +21,7 @@ class TreasureTest : public MetaTest {
 };
 
 TEST_F(TreasureTest, AFullTrackIsClaimedOnceAndStartsAgain) {
-  Rules().adQuantity = {.bigReward = 400, .adReward = 60, .adDelay = 0, .quantity = 2};
-  AdQuantityItem& treasure = OpenTreasure();
+  AdQuantityItem& treasure = OpenTreasure({.bigReward = 400, .adReward = 60, .adDelay = 0, .quantity = 2});
   Watch();
   EXPECT_EQ(Gold(), 60);
   EXPECT_TRUE(treasure.watchAdBtn->IsInteractable()) << "no cooldown";
@@ -42,8 +43,7 @@ TEST_F(TreasureTest, AFullTrackIsClaimedOnceAndStartsAgain) {
 }
 
 TEST_F(TreasureTest, TheCooldownRunsFromTheLastAdAcrossOpenings) {
-  Rules().adQuantity = {.bigReward = 400, .adReward = 60, .adDelay = 60, .quantity = 5};
-  AdQuantityItem& treasure = OpenTreasure();
+  AdQuantityItem& treasure = OpenTreasure({.bigReward = 400, .adReward = 60, .adDelay = 60, .quantity = 5});
   Watch();
   EXPECT_FALSE(treasure.watchAdBtn->IsInteractable());
   Play("wait 20\ntap ShopDialog/Close\nwait 1\ntap MoreGold\nuntil Buttons/Watch\nwait 0.5");
@@ -54,8 +54,7 @@ TEST_F(TreasureTest, TheCooldownRunsFromTheLastAdAcrossOpenings) {
 }
 
 TEST_F(TreasureTest, ATrackOfNoAdsIsEmptyAndPaysNothing) {
-  Rules().adQuantity = {.bigReward = 400, .adReward = 60, .adDelay = 0, .quantity = 0};
-  AdQuantityItem& treasure = OpenTreasure();
+  AdQuantityItem& treasure = OpenTreasure({.bigReward = 400, .adReward = 60, .adDelay = 0, .quantity = 0});
   EXPECT_EQ(treasure.slider->Value(), 0.f);
   treasure.BigRewardHandle();
   EXPECT_EQ(Gold(), 0);

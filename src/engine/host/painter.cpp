@@ -2,8 +2,33 @@
 
 #include "engine/render/texture.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <dlfcn.h>
+#include <link.h>
+#define TIDEGULP_CHECKS_LEAKS 1
+#endif
+#endif
+
 namespace engine {
 namespace {
+
+#ifdef TIDEGULP_CHECKS_LEAKS
+/// The leak checker looks at the heap once the graphics driver has been unloaded, when it can no longer name the
+/// driver's own leftovers for its suppressions. Keeping every library that is loaded now loaded to the end lets it.
+void KeepLibrariesLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void*) {
+        if (library->dlpi_name && *library->dlpi_name) {
+          dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
+}
+#else
+void KeepLibrariesLoaded() {}
+#endif
 
 constexpr Color kBarColor = Color::Hex(0x04182b);
 
@@ -15,7 +40,9 @@ constexpr float kFullLightShare = 0.5f;  // of the radius
 SdlPtr<SDL_Renderer> OpenDevice(SDL_Window& window, bool waitsForDisplay) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (waitsForDisplay ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0);
-  return Created(SDL_CreateRenderer(&window, -1, flags), "Cannot start the graphics device");
+  auto device = Created(SDL_CreateRenderer(&window, -1, flags), "Cannot start the graphics device");
+  KeepLibrariesLoaded();
+  return device;
 }
 
 Image LightDisc() {

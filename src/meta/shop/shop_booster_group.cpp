@@ -9,7 +9,8 @@
 namespace game {
 
 void ShopBoosterGroup::OnEnable() {
-  detailBooster->onBuySuccess.Set(this, &ShopBoosterGroup::BuyBoosterSuccess);
+  detailBooster->onBuySuccess.Remove(this);
+  detailBooster->onBuySuccess.Add(this, &ShopBoosterGroup::BuyBoosterSuccess);
   GameEvent::OnBoosterEquipedToggle->Remove(this);
   GameEvent::OnBoosterEquipedToggle->Add(this, &ShopBoosterGroup::ActiveBoosterEquiped);
 

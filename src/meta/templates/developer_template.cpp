@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-#include "data/database.h"
 #include "engine/core/enum_name.h"
 #include "foundation/kit/kit.h"
 #include "level/game_controller.h"
@@ -29,15 +28,19 @@ kit::Widget<ui::Toggle> AddSwitch(Object& parent, std::string name, std::string_
   return toggle;
 }
 
+/// One for every kind that has a pickup, the light and time boosters among them.
 void AddBoosterSwitches(Object& parent) {
   const auto grid = kit::Grid(parent, "Boosters", kSwitchSize, 5, 12).FitHeight();
-  for (const BoosterProductConfigData& product : Database::boosterProductConfig()->boosterConfig) {
-    const std::string id = IdOf(product.boostDefine);
+  for (int kind = 0; kind < static_cast<int>(BoosterDefine::None); ++kind) {
+    const auto define = static_cast<BoosterDefine>(kind);
+    const std::string id = IdOf(define);
+    const Template sample = Template::Load("Boosters/" + id);
+    if (!sample) continue;
     const auto cell = kit::Box(grid, id);
-    const auto toggle = AddSwitch(cell, "Toggle", product.avatarSprite);
+    const auto toggle = AddSwitch(cell, "Toggle", "boosters/" + id);
     auto& setting = cell.Add<DevBtnSetting>();
-    setting.boosterDefine = product.boostDefine;
-    setting.sample = Template::Load("Boosters/" + id);
+    setting.boosterDefine = define;
+    setting.sample = sample;
     setting.toggle = *toggle;
     // The button spawns one more at once, while the kind is on.
     const auto again = kit::RoundButton(cell, "Again", "ui/icon_plus", kit::Hue::Purple, 56)
@@ -60,7 +63,7 @@ void AddDevPanel(Object& parent, GameController& controller) {
                         .OnClick(dev, &DevSetting::OpenDev);
   dev.openDevObj = open;
 
-  const auto panel = kit::Panel(root, "Panel", {860, 1040}).CenterAt(Anchor::Center, {0, 40}).Hidden();
+  const auto panel = kit::Panel(root, "Panel", {860, 980}).CenterAt(Anchor::Center, {0, 40}).Hidden();
   dev.devObj = panel;
   dev.closeDevObj = kit::CloseButton(panel).OnClick(dev, &DevSetting::CloseDev).Hidden();
   const auto column = kit::Column(panel, "Column", 20).Stretch({56, 56, 56, 56});

@@ -66,6 +66,7 @@ void BuildSettingDialog(Object& root) {
     dialog.TrackingCloseSetting();
     dialog.Hide();
   });
+  root.Add<UserSetting>().settingObj = frame.body;  // the page of settings, whatever showed last
   dialog.musicSwitch = kit::SwitchRow(frame.body, "Music", "ui/icon_music", "common.music");
   dialog.soundSwitch = kit::SwitchRow(frame.body, "Sound", "ui/icon_sound", "common.sound");
   dialog.virateSwitch = kit::SwitchRow(frame.body, "Vibration", "ui/icon_vibration", "common.vibration");

@@ -7,6 +7,7 @@
 #include "meta/shop/detail_booster.h"
 #include "meta/shop/shop_booster_group.h"
 #include "meta/shop/shop_dialog.h"
+#include "meta/templates/widget_parts.h"
 #include "meta/treasure/ad_quantity_item.h"
 #include "meta/treasure/treasure_anim.h"
 
@@ -72,7 +73,10 @@ DetailBooster& AddDetailBooster(Object& parent, bool isInventory) {
   field->onEndEdit.Add(detail, [&detail](const std::string&) { detail.ValidateAmountIF(); });
   detail.amountIF = field;
   stepper("More", "ui/icon_plus", kAmountStep);
-  stepper("Ten", "ui/icon_up", kAmountBigStep);
+  const auto ten = kit::RoundButton(buy, "Ten", {}, kit::Hue::Purple, 112).OnClick(detail, [&detail] {
+    detail.IncreaseAmountIF(kAmountBigStep);
+  });
+  kit::Value(ten.Child("Face"), "Label", fmt::format("+{}", kAmountBigStep), kit::Outlined(40)).Stretch({8, 14, 8, 6});
   const auto price = kit::PriceButton(buy, "BuyButton").Flexible();
   price.OnClick(detail, [&detail, isInventory] {
     detail.BuyBoosterTracking(isInventory);
@@ -130,13 +134,13 @@ void AddFullScreenTreasure(Object& root, AdQuantityItem& treasure) {
   const auto screen = kit::Box(root, "TreasureShow").Hidden();
   auto& show = screen.Add<TreasureAnim>();
   treasure.fullScreenAnimBigRewardObj = screen;
-  kit::Wash(screen, "Dim", kit::kDim.WithAlpha(0.9f))->BlockTouches();
+  kit::Wash(screen, "Dim", kit::kDim.WithAlpha(0.97f))->BlockTouches();
   kit::Rays(screen, 1300).CenterAt(Anchor::Center, {0, 80});
   const auto chest = kit::Icon(screen, "Chest", "meta/chest_open", 560).CenterAt(Anchor::Center, {0, 80});
   kit::Label(screen, "Title", "shop.treasure_won", kit::Outlined(80, kit::kGold))
       .CenterAt(Anchor::Center, {0, 520}, {960, 120});
   kit::Amount(screen, "Reward", "meta/coins_large", kit::Outlined(96))
-      .CenterAt(Anchor::Center, {0, -300})
+      .CenterAt(Anchor::Center, {0, -330})
       ->SetText(std::to_string(Database::Ins()->remoteAdConfig.adQuantity.bigReward));
   show.treasureObj = chest;
   show.treasureAnim = [chest = Ref<Object>(chest)] {
@@ -144,7 +148,7 @@ void AddFullScreenTreasure(Object& root, AdQuantityItem& treasure) {
     return Tween::Scale(chest, 1.f, 0.6f).Ease(Ease::OutBack).RealTime();
   };
   const auto tap = kit::TapArea(screen, "TapToContinue").OnClick(show, &TreasureAnim::TapToContinueBtnHandle);
-  kit::Label(tap, "Hint", "common.tap_to_continue", kit::Outlined(48)).CenterAt(Anchor::Bottom, {0, 260}, {900, 80});
+  kit::Label(tap, "Hint", "common.tap_to_continue", kit::Outlined(48)).CenterAt(Anchor::Bottom, {0, 140}, {900, 80});
   show.tapToContinueObj = tap;
   show.onPresented.Add(treasure, &AdQuantityItem::BigRewardHandle);
 }
@@ -204,8 +208,9 @@ void BuildShopDialog(Object& root) {
   const auto treasurePage = kit::Box(pages, "TreasurePage").Hidden();
   AddBoosterPage(boosterPage);
   AddTreasurePage(treasurePage, root);
-  boosters->OnChange(dialog, [page = Ref<Object>(boosterPage)](bool on) { page->SetActive(on); });
-  treasure->OnChange(dialog, [page = Ref<Object>(treasurePage)](bool on) { page->SetActive(on); });
+  const auto marker = TabMarker(frame.body, *tabs);
+  ShowPageWithTab(boosters, boosterPage, marker);
+  ShowPageWithTab(treasure, treasurePage, marker);
 }
 
 }  // namespace
