@@ -38,6 +38,8 @@ void UIIngame::ResultGame(bool isWin) {
 
 void UIIngame::TryAgain() {
   SetControlEnable(true);
+  // The lose panel took the pause away; the revived fish plays on and may pause again.
+  pauseBtn->SetEnabled(true);
   GameEvent::OnBoosterExtraLife(1);
   if (timeCd && gameController->IsTimed() && !timeCd->IsRemindCd()) {
     timeCd->UpdateCountdown(kReviveSeconds, /*isAdditive=*/false, /*isSeconds=*/false);
