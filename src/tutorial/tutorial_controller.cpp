@@ -49,16 +49,17 @@ void TutorialController::OnStart() {
   leftJoystick->GetObject().SetActive(false);
   if (uiResult) uiResult->SetVisibility(engine::ui::Visibility::Hidden);
 
+  // The normal view is as wide on every screen; a taller one shows more water above and below.
+  // Set before the steps, which place their fish at markers as they are set up.
+  cam1->orthographicSize = std::max(cam1->orthographicSize, normalHalfWidth / cam->Aspect());
+  camZoom->orthographicSize = cam1->orthographicSize / deltaZoom;
+  cam->orthographicSize = cam1->orthographicSize;
+
   for (const Ref<TutorialStep>& each : tutorialSteps) {
     each->SetUp(mc, cam);
     each->GetObject().SetActive(false);
     each->OnEndStep = {this, &TutorialController::NextStep};
   }
-
-  // The normal view is as wide on every screen; a taller one shows more water above and below.
-  cam1->orthographicSize = std::max(cam1->orthographicSize, normalHalfWidth / cam->Aspect());
-  camZoom->orthographicSize = cam1->orthographicSize / deltaZoom;
-  cam->orthographicSize = cam1->orthographicSize;
 
   const Vec2 hidePlace = hidePointTrans->AnchoredPosition();
   mc->GetObject().SetPosition(VectorExt::ScreenToWorld(Vec3(hidePlace, 0.f), *cam));

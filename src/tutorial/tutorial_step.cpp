@@ -39,6 +39,11 @@ void TutorialStep::PlaceFish(const Ref<ui::RectTransform>& marker) const {
   MC->GetObject().SetPosition(WorldPointOf(marker));
 }
 
+void TutorialStep::GlideFishTo(const Ref<ui::RectTransform>& marker, float seconds, Callback<> onDone) const {
+  MC->StopMoves();
+  Tween::Move(MC->GetObject(), WorldPointOf(marker), seconds).OnComplete(std::move(onDone));
+}
+
 void TutorialStep::ShowNormalView(const Ref<Object>& cam1, const Ref<Object>& camZoom) {
   camZoom->SetActive(false);
   cam1->SetActive(true);

@@ -41,6 +41,8 @@ class TutorialStep : public Component {
   Vec3 WorldPointOf(const Ref<ui::RectTransform>& marker) const;
   /// Puts the player's fish there at once.
   void PlaceFish(const Ref<ui::RectTransform>& marker) const;
+  /// Moves the fish to `marker`'s world point with the usual ease, keeping the way it faces.
+  void GlideFishTo(const Ref<ui::RectTransform>& marker, float seconds, Callback<> onDone) const;
   static void ShowNormalView(const Ref<Object>& cam1, const Ref<Object>& camZoom);
   static void ShowZoomedView(const Ref<Object>& cam1, const Ref<Object>& camZoom);
   /// Keeps `bubble` over the fish's conversation point, inside `squareRect`.

@@ -52,6 +52,22 @@ INSTANTIATE_TEST_SUITE_P(Counters, ResumeTest,
                          testing::Values(std::pair{1, 1}, std::pair{7, 7}, std::pair{11, 11}, std::pair{0, 1},
                                          std::pair{-3, 1}));
 
+class CloseTest : public TutorialTest, public testing::WithParamInterface<int> {};
+
+TEST_P(CloseTest, ClosingTheGameDuringAStepStartsThatStepAgain) {
+  const int step = GetParam();
+  Play(
+      fmt::format("set /isRightJoystick true\nset /tutorialStep {}\nuntil scene Tutorial\nwait 1\nrestart\n"
+                  "until scene Tutorial\nwait 0.1",
+                  step));
+  EXPECT_EQ(CurrentStep(), step);
+  EXPECT_TRUE(Controller().curTutorial->GetObject().IsActive());
+  EXPECT_TRUE(Save().isRightJoystick);
+  EXPECT_FALSE(Controller().leftJoystick->GetObject().IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, CloseTest, testing::Range(1, 12));
+
 TEST_F(TutorialTest, TheSideChosenInTheSecondStepGivesTheJoystick) {
   StartAt(2);
   Play(

@@ -183,12 +183,12 @@ void TutorialStep7::ComeBack() {
   PlaceFish(hidePoint);
   player.SetLocalScale(1.f);
   FaceRight();
-  MC->MoveToTarget(Vec2(WorldPointOf(showPoint)), kSwimBackSeconds, {this, [this] {
-                                                                       if (hasGrown) return;
-                                                                       GiveJoystick();
-                                                                       isDead = false;
-                                                                       MC->canEat = true;
-                                                                     }});
+  GlideFishTo(showPoint, kSwimBackSeconds, {this, [this] {
+                                              if (hasGrown) return;
+                                              GiveJoystick();
+                                              isDead = false;
+                                              MC->canEat = true;
+                                            }});
 
   for (std::size_t index = 0; index < fishPointPos.size() && index < fishPointDisplay.size(); ++index) {
     EnemyTutorial& fish = *fishPointDisplay[index];

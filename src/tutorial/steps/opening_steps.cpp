@@ -42,9 +42,8 @@ void TutorialStep2::Active() {
   ShowNormalView(cam1, camZoom);
   nextObj->SetActive(false);
   PlaceFish(hidePoint);
-  Tween::CallAfterReal(this, kEnterDelay, [this] {
-    MC->MoveToTarget(Vec2(WorldPointOf(firstShowPoint)), kSwimInSeconds, {this, &TutorialStep2::Arrived});
-  });
+  Tween::CallAfterReal(this, kEnterDelay,
+                       [this] { GlideFishTo(firstShowPoint, kSwimInSeconds, {this, &TutorialStep2::Arrived}); });
 }
 
 void TutorialStep2::Arrived() {

@@ -11,13 +11,11 @@ void TutorialStep11::Active() {
   PlaceFish(showPoint);
   Tween::CallAfterReal(this, kStartDelay, [this] {
     if (vfxSpeed) vfxSpeed->SetActive(true);
-    const Vec3 to = WorldPointOf(hidePoint);
-    MC->StopMoves();
-    Tween::Move(MC->GetObject(), Vec3(to.x, to.y, 0.f), timeMove).OnComplete(this, [this] {
-      const Ref<TutorialController> shown = controller;
-      Deactive();
-      shown->ShowUIComplete();
-    });
+    GlideFishTo(hidePoint, timeMove, {this, [this] {
+                                        const Ref<TutorialController> shown = controller;
+                                        Deactive();
+                                        shown->ShowUIComplete();
+                                      }});
   });
 }
 

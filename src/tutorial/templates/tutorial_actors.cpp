@@ -56,6 +56,7 @@ MainCharacterTutorial& BuildTutorialPlayer(Object& root, Object& effects) {
   auto& player = root.Add<MainCharacterTutorial>();
   player.rigid = root.Add<Body>();
   player.speed = kPlayerSpeed;
+  player.SetFacingRight(true);  // as the model stands, unturned
 
   const Model model = AddModel(root, "guide", kPlayerModelScale, kPlayerSorting);
   player.fishAnim = model.anim;

@@ -56,7 +56,7 @@ const std::vector<std::string> kOpening{
     "Every fish starts out tiny... but a hungry little fish can grow into a giant!",
 };
 const std::vector<std::string> kHello{
-    "Hello there! I'm Barnaby, and I know every nook of this lagoon.",
+    "Hello there! I'm Finley, and I know every nook of this lagoon.",
     "Let's get you swimming. First, pick the thumb you like to steer with.",
 };
 const std::vector<std::string> kSwimDone{
@@ -69,7 +69,7 @@ const std::vector<std::string> kBeCareful{
 };
 const std::vector<std::string> kDodgeHint{"Eat the small fish. Dodge the big ones!"};
 const std::vector<std::string> kGrown{
-    "Look at you, you grew bigger! The big fish are swimming away.",
+    "Look at you, you grew bigger! The big fish have fled.",
     "Now you can eat fish that were too big before.",
 };
 const std::vector<std::string> kGrownHint{"Go on, gobble it up!"};
@@ -370,7 +370,8 @@ void BuildTutorialScene(Object& scene) {
   auto& step6 = addStep(steps.AddChild("Step6").Add<TutorialStep6>());
   addTalk(step6, "Step6", kBeCareful);
 
-  // 7: small fish among big ones. No fish of this wave is of the player's own level.
+  // 7: small fish among big ones, none under the hint over the fish. No fish of this wave is of the player's own
+  // level.
   auto& step7 = addStep(steps.AddChild("Step7").Add<TutorialStep7>());
   addEating(step7, kDodgeHint);
   step7.showPoint = Marker(markers, "DodgeStart", kLeftPlace);
@@ -381,11 +382,11 @@ void BuildTutorialScene(Object& scene) {
     float scale;
     Vec2 place;
   };
-  constexpr std::array<WaveFish, 6> kWave{{{"sardine", 1, 1.5f, {40.f, 60.f}},
+  constexpr std::array<WaveFish, 6> kWave{{{"sardine", 1, 1.9f, {80.f, -70.f}},
                                            {"grouper", 3, 1.f, {330.f, 120.f}},
-                                           {"sardine", 1, 1.5f, {140.f, 380.f}},
+                                           {"sardine", 1, 1.9f, {140.f, 380.f}},
                                            {"grouper", 3, 1.f, {-200.f, 430.f}},
-                                           {"sardine", 1, 1.5f, {260.f, -300.f}},
+                                           {"sardine", 1, 1.9f, {260.f, -300.f}},
                                            {"grouper", 3, 1.f, {-60.f, -470.f}}}};
   for (std::size_t index = 0; index < kWave.size(); ++index) {
     const WaveFish& each = kWave[index];
@@ -407,7 +408,7 @@ void BuildTutorialScene(Object& scene) {
   step9.showPoint = Marker(markers, "FeastStart", kLeftPlace);
   step9.hidePoint = Marker(markers, "FeastEnd", kTalkPlace);
   step9.fishPointPos.push_back(Marker(markers, "Feast", {260.f, 40.f}));
-  step9.fishPointDisplay.emplace_back(AddFish(world, "Feast", "golden_fish", 1, 1.3f));
+  step9.fishPointDisplay.emplace_back(AddFish(world, "Feast", "golden_fish", 1, 2.4f));
 
   // 10: the last words.
   auto& step10 = addStep(steps.AddChild("Step10").Add<TutorialStep10>());
