@@ -1,4 +1,5 @@
 #include "engine/core/scene.h"
+#include "engine/nav/spline_follower.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "level/fish/enemy_controller.h"
@@ -25,16 +26,16 @@ class OysterTest : public GameTest {
       return static_cast<bool>(fish);
     });
     bool snapped = false;
+    const double deadline = Time::Now() + 20.0;
     driver.WaitUntil("some opening and shutting", [&] {
       if (!fish->isActived || fish->IsState(FishStateType::Eaten)) snapped = true;
+      if (fish->splineFollower) fish->splineFollower->SetEnabled(false);  // off its path
       fish->GetObject().SetPosition(oyster.cirCollider->Bounds().Center());
       fish->rigid->velocity = {};
       return snapped || Time::Now() > deadline;
     });
     return snapped;
   }
-
-  double deadline = Time::Now() + 20.0;
 };
 
 TEST_F(OysterTest, AnOysterSnapsUpASmallFishThatLingersAtItsMouth) {
