@@ -18,7 +18,8 @@ class SteeringTest : public GameTest {
   void Start(bool swipe) {
     UserSaveData::Ins()->isSwipeControl = swipe;
     Play(
-        "set /tutorialStep 99\nset /curLevel 3\nuntil scene Lobby\ntap Play\nuntil tappable PreBooster/Play\n"
+        "set /tutorialStep 99\nset /curLevel 3\nuntil scene Lobby\ntap Play\nuntil tappable "
+        "TutorialInfoDialog/Continue\ntap TutorialInfoDialog/Continue\nuntil tappable PreBooster/Play\n"
         "tap PreBooster/Play\nuntil tappable Dash\n");
     fish = GameController::Ins()->MainChar();
     control = Scene::Find<UIGameControl>();
