@@ -50,14 +50,24 @@ TEST_F(ServicesTest, AnInactiveReminderStepRegistersNothingButStillSchedulesOnFo
   EXPECT_EQ(Notifications().Pending().size(), Database::notificationConfig()->lstNotify.size());
 }
 
-TEST_F(ServicesTest, TheTestProfileLogsAndShowsTheFrameRate) {
-  settings["profile"] = "DEV";
-  Start();
-  EXPECT_TRUE(ProfileController::Ins()->IsTestEnviroment());
-  EXPECT_TRUE(Log::IsEnabled());
-  const auto fps = Scene::Find<FPSDisplay>();
-  ASSERT_TRUE(fps);
-  EXPECT_TRUE(fps->GetObject().Parent() == Ref<engine::Object>(ProfileController::Ins()->GetObject()));
+TEST_F(ServicesTest, TheProfileSwitchesTheLogTheFrameRateAndTheAttributionEnvironment) {
+  for (const bool isDev : {true, false}) {
+    settings["profile"] = isDev ? "DEV" : "PRODUCTION";
+    Start();
+    EXPECT_EQ(ProfileController::Ins()->IsTestEnviroment(), isDev);
+    EXPECT_EQ(Log::IsEnabled(), isDev);
+    const auto fps = Scene::Find<FPSDisplay>();
+    ASSERT_EQ(static_cast<bool>(fps), isDev);
+    if (fps) EXPECT_TRUE(fps->GetObject().Parent() == Ref<engine::Object>(ProfileController::Ins()->GetObject()));
+
+    std::ifstream journal(File("analytics.jsonl"));
+    std::string environment;
+    for (std::string line; std::getline(journal, line);) {
+      const auto event = Object::parse(line);
+      if (event["event"] == "attribution_start") environment = event["params"]["environment"];
+    }
+    EXPECT_EQ(environment, isDev ? "sandbox" : "production");
+  }
 }
 
 }  // namespace
