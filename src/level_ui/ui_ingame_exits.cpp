@@ -38,6 +38,7 @@ void UIIngame::ResultGame(bool isWin) {
 
 void UIIngame::TryAgain() {
   SetControlEnable(true);
+  pauseBtn->SetEnabled(true);  // switched off with the result
   GameEvent::OnBoosterExtraLife(1);
   if (timeCd && gameController->IsTimed() && !timeCd->IsRemindCd()) {
     timeCd->UpdateCountdown(kReviveSeconds, /*isAdditive=*/false, /*isSeconds=*/false);

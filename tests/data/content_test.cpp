@@ -104,6 +104,33 @@ TEST_F(Content, EveryLevelCanBeWon) {
   }
 }
 
+/// The road as a player meets it: chapters in one piece, every playable fish and many maps, a small group to eat in
+/// every level, and goals that rise.
+TEST_F(Content, TheCampaignHasSixtyLevelsInSevenChapters) {
+  const LevelConfig& levels = *Database::levelConfig();
+  ASSERT_EQ(std::ssize(levels.levelConfig), 60);
+  std::vector<std::string> chapters;
+  std::set<std::string> fish, maps;
+  for (const LevelConfigData& level : levels.levelConfig) {
+    SCOPED_TRACE("level " + std::to_string(level.level));
+    if (chapters.empty() || chapters.back() != level.lobbyBG) chapters.push_back(level.lobbyBG);
+    fish.insert(level.mainCharacter.character->nameFish);
+    maps.insert(level.mapConfig);
+    EXPECT_THAT(level.smallEnemies, Not(IsEmpty()));
+    ASSERT_EQ(std::ssize(level.badgeAchieve), 3);
+    EXPECT_LT(level.badgeAchieve[0].score, level.badgeAchieve[1].score);
+    EXPECT_LT(level.badgeAchieve[1].score, level.badgeAchieve[2].score);
+  }
+  EXPECT_EQ(std::ssize(chapters), 7) << "a chapter comes back after another";
+  EXPECT_EQ(std::ssize(std::set(chapters.begin(), chapters.end())), 7);
+  EXPECT_EQ(std::ssize(fish), 5);
+  EXPECT_GE(std::ssize(maps), 14);
+  EXPECT_LT(levels.levelConfig.front().mainCharacter.expLevelUp.back(),
+            levels.levelConfig[29].mainCharacter.expLevelUp.back());
+  EXPECT_LT(levels.levelConfig[29].mainCharacter.expLevelUp.back(),
+            levels.levelConfig.back().mainCharacter.expLevelUp.back());
+}
+
 TEST_F(Content, TheRewardsAndLeaguesAreConsistent) {
   const DailyRewardConfig& daily = *Database::dailyRewardConfig();
   EXPECT_EQ(std::ssize(daily.data), daily.totalDay);

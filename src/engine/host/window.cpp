@@ -48,9 +48,15 @@ Vec2 OpeningSize() {
 
 SdlPtr<SDL_Window> Open(const WindowOptions& options) {
   RequireDisplay();
-  const glm::ivec2 size = glm::round(options.size.value_or(OpeningSize()));
+  const glm::ivec2 windowed = glm::round(options.size.value_or(OpeningSize()));
+  glm::ivec2 size = windowed;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (options.fullscreen) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // A desktop without a window manager does not stretch the window, yet SDL then reports the display's size:
+    // open it that large, so that what is drawn and what is shown agree.
+    if (SDL_Rect display; SDL_GetDisplayBounds(0, &display) == 0) size = {display.w, display.h};
+  }
   const auto create = [&](Uint32 moreFlags) {
     return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                             flags | moreFlags);
@@ -96,7 +102,8 @@ class Pacer {
 /// The window's SDL side.
 class Window::Shell {
  public:
-  explicit Shell(const WindowOptions& options) : window(Open(options)) {}
+  explicit Shell(const WindowOptions& options)
+      : window(Open(options)), windowedSize(glm::round(options.size.value_or(OpeningSize()))) {}
 
   Vec2 Pixels() const {
     glm::ivec2 size;
@@ -144,10 +151,17 @@ class Window::Shell {
   void SwitchFullscreen() {
     const bool isFullscreen = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
     SDL_SetWindowFullscreen(window.get(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // A window that opened on the full screen comes back at its ordinary size.
+    if (isFullscreen && std::exchange(openedFullscreen, false)) {
+      SDL_SetWindowSize(window.get(), windowedSize.x, windowedSize.y);
+      SDL_SetWindowPosition(window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
   }
 
   SdlVideo video{kNoDisplay};
   SdlPtr<SDL_Window> window;
+  glm::ivec2 windowedSize;
+  bool openedFullscreen = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
   Painter painter{*window, true};
   bool isDamaged = false;
 };

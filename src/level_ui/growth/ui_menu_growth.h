@@ -32,6 +32,8 @@ class UIMenuGrowth : public Component {
   void UpdateFishMenu(int stage);
   /// The fish that become edible at that stage.
   std::vector<engine::Sprite> GetSpriteAtLevelIndex(int stage) const;
+  /// How many growths the level has, one for each threshold.
+  std::size_t Growths() const { return exp.size(); }
 
  protected:
   struct Progress {

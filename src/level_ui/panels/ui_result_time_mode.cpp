@@ -21,7 +21,8 @@ void UIResultTimeMode::Enable() {
 
 void UIResultTimeMode::ShowCatches() {
   // Only the fish of the stages that the player finished, and of the first in any case.
-  const int biggest = std::max(gameController->mainCharacter->Level() - 2, InGameDefine::MCLevel);
+  const int level = gameController->mainCharacter->Level();
+  const int biggest = level > InGameDefine::MCLevel ? level - 2 : level;
   const auto& entries = gameController->report.menuReports;
   for (std::size_t k = 0; k < std::min(entries.size(), reports.size()); ++k) {
     const LevelReport::MenuReport& entry = entries[k];
@@ -30,8 +31,10 @@ void UIResultTimeMode::ShowCatches() {
     if (entry.levelFish > biggest || (isStarfish && entry.count == 0)) {
       row.GetObject().SetActive(false);
     } else if (entry.isActive) {
-      row.ActivePerfect(!isStarfish && entry.count == entry.maxInScene);
-      if (!isStarfish) row.UpdateAmountTimeMode();
+      // A row without a planned number (no limit on its spawns) has nothing to count against.
+      const bool isCounted = !isStarfish && entry.maxInScene > 0;
+      row.ActivePerfect(isCounted && entry.count == entry.maxInScene);
+      if (isCounted) row.UpdateAmountTimeMode();
     }
   }
 }

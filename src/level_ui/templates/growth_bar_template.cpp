@@ -39,8 +39,10 @@ void BuildGrowthBar(Object& root, UIMenuGrowth& bar) {
   const auto stages = kit::Row(root, "Stages", 0);
   stages->FillAcross();
   std::vector<Ref<Object>> shelves;
+  std::vector<Ref<Object>> stageBoxes;
   for (int i = 1; i <= kStages; ++i) {
     const auto stage = kit::Box(stages, fmt::format("Stage{}", i)).Flexible();
+    stageBoxes.push_back(stage);
     const auto slider = AddGrowthStage(stage, "Slider");
     slider.Stretch({0, 0, kStarSize / 2, kGrowthBarHeight - kSliderHeight});
     bar.slideLevel.push_back(slider);
@@ -48,10 +50,15 @@ void BuildGrowthBar(Object& root, UIMenuGrowth& bar) {
   }
   for (int i = 0; i < kIconSlots; ++i) bar.menuFish.emplace_back(AddFishIcon(*shelves.front()));
 
-  bar.onSetUp.Add(bar, [&bar, shelves] {
+  bar.onSetUp.Add(bar, [&bar, shelves, stageBoxes] {
+    // A level with fewer growths than segments shows only the segments it can fill, and any with prey on them.
+    std::vector<bool> hasPrey(shelves.size(), false);
     for (const auto& icon : bar.menuFish) {
-      if (icon->GetObject().IsActive()) icon->GetObject().SetParent(shelves.at(icon->levelIdx), false);
+      if (!icon->GetObject().IsActive()) continue;
+      icon->GetObject().SetParent(shelves.at(icon->levelIdx), false);
+      hasPrey.at(icon->levelIdx) = true;
     }
+    for (std::size_t i = 0; i < stageBoxes.size(); ++i) stageBoxes[i]->SetActive(i < bar.Growths() || hasPrey[i]);
   });
 }
 

@@ -1,0 +1,77 @@
+#include "data/save/user_save_data.h"
+#include "level/fish/main_character.h"
+#include "level/game_controller.h"
+#include "level_ui/panels/ui_pause.h"
+#include "level_ui/ui_ingame.h"
+#include "lobby/screen/lobby_view.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+
+/// The first level, entered from the splash as a player would, with the fish landed and steerable.
+class LevelExits : public GameTest {
+ protected:
+  LevelExits() {
+    Play(R"(set /tutorialStep 99
+until scene Game
+until tappable TutorialInfoDialog/Joystick
+tap TutorialInfoDialog/Joystick
+tap TutorialInfoDialog/Confirm
+until tappable Pause
+wait 2.5)");
+  }
+
+  static GameController& Level() { return *GameController::Ins(); }
+  static int Gold() { return UserSaveData::Ins()->currency.GetValueCurrency(CurrencyDefine::GOLD); }
+  /// Gold picked up in this attempt; the report doubles it.
+  static void PickUp(int gold) { Level().report.AddGoldReport(gold); }
+};
+
+TEST_F(LevelExits, EachAttemptPaysItsGoldOnce) {
+  const int start = Gold();
+  PickUp(5);  // 10
+  Play("tap Pause\ntap UiPause/Restart\nwait 4");
+  EXPECT_EQ(Gold(), start + 10);
+  EXPECT_EQ(*LobbyView::MarkPlayAnimGold, 0) << "a restart pays without the lobby's coins";
+
+  PickUp(3);  // 6
+  Play("tap Pause\ntap UiPause/Restart");
+  // Leaving while the level still empties: the attempt is paid already.
+  Play("tap Pause\ntap UiPause/GiveUp\nuntil scene Lobby");
+  EXPECT_EQ(Gold(), start + 16);
+}
+
+TEST_F(LevelExits, GivingUpPaysTheAttemptAndLetsTheLobbyCountIt) {
+  const int start = Gold();
+  PickUp(4);  // 8
+  Play("tap Pause\ntap UiPause/GiveUp");
+  Scene::Find<UIPause>(true)->GiveUpBtnHandle();  // a second press, before the panel goes
+  EXPECT_EQ(Gold(), start + 8) << "a second press books nothing more";
+  EXPECT_EQ(*LobbyView::MarkPlayAnimGold, 8);
+  Play("until scene Lobby");
+}
+
+TEST_F(LevelExits, FishReachTheirAchievementsOnceThroughLossesAndAGiveUp) {
+  const std::string name = Level().report.menuReports.front().nameFish.front();
+  int claimed = 0;
+  bool isDirty = false;
+  const auto progress = [&] { return UserSaveData::Ins()->inventory.ProgressFishAchivement(name, claimed, isDirty); };
+  const int before = progress();
+
+  Level().report.AddFishReport(Level().report.menuReports.front().levelFish, name);  // counts 2
+  const int eaten = Level().report.menuReports.front().fishCount.front();
+  ASSERT_GT(eaten, 0);
+  Level().uiInGame->ReportAchievements();  // the lose panel
+  Level().uiInGame->ReportAchievements();  // and again, on the next loss
+  EXPECT_EQ(progress(), before + eaten);
+
+  Level().report.AddFishReport(Level().report.menuReports.front().levelFish, name);
+  Play("tap Pause\ntap UiPause/GiveUp\nuntil scene Lobby");
+  EXPECT_EQ(progress(), before + 2 * eaten);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,72 @@
+#include "foundation/pool/pool_system_no_singleton.h"
+#include "level/eating/field_of_view.h"
+#include "level/eating/fish_collide_with.h"
+#include "level/fish/main_character.h"
+#include "level/game_controller.h"
+#include "population/boosters/booster_controller.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+
+class PickupTest : public GameTest {
+ protected:
+  PickupTest() {
+    Play("set /tutorialStep 99\nset /curLevel 7\nuntil scene Lobby\nswim 1\n");
+    EXPECT_TRUE(*GameController::IsHandle);
+  }
+
+  MainCharacter& Player() const { return *GameController::Ins()->MainChar(); }
+
+  Ref<BoosterController> Release(const char* kind, Vec2 at) {
+    const auto pickup =
+        PoolSystemNoSingleton::RequireObjectAt(Template::Load(fmt::format("Boosters/{}", kind)), Vec3(at, 0.f))
+            .Get<BoosterController>();
+    pickup->Active(kind, 1.f, 3.f, {Owner::Application(), [this](Ref<BoosterController>) { ++ended; }});
+    return pickup;
+  }
+
+  int ended = 0;
+};
+
+TEST_F(PickupTest, AnExtraLifeTakesEffectOnceWhetherItIsBittenOrSuckedIn) {
+  const int lives = GameController::Ins()->ExtraLife();
+  const auto bitten = Release("extra_life", Player().collideWith->GetObject().Position2D());
+  bitten->BeingEaten(*Player().collideWith);
+  bitten->BeingSuck(*Player().fov);  // a second taker is ignored
+  driver.Wait(0.5f);
+  EXPECT_FALSE(bitten->GetObject().IsActive());
+  EXPECT_EQ(GameController::Ins()->ExtraLife(), lives + 1);
+  EXPECT_EQ(ended, 1);
+
+  const Vec2 ahead = Player().GetObject().Position2D() + Vec2(Player().facingRight ? 1.5f : -1.5f, 0.f);
+  const auto sucked = Release("extra_life", ahead);
+  Play("tap Suck\n");
+  driver.WaitUntil("the pickup swallowed", [&] { return !sucked->GetObject().IsActive(); });
+  EXPECT_EQ(GameController::Ins()->ExtraLife(), lives + 2);
+  EXPECT_EQ(ended, 2);
+}
+
+TEST_F(PickupTest, AThrownStarfishIsSuckedInLikeAnyPickupAndScores) {
+  const int score = GameController::Ins()->report.TotalScore();
+  const Vec2 ahead = Player().GetObject().Position2D() + Vec2(Player().facingRight ? 1.5f : -1.5f, 0.f);
+  const auto starfish = Release("starfish_mermaid", ahead);
+  Play("tap Suck\n");
+  driver.WaitUntil("the starfish swallowed", [&] { return !starfish->GetObject().IsActive(); });
+  EXPECT_EQ(ended, 1);
+  driver.Wait(2.f);  // the score label flies to the counter
+  EXPECT_GT(GameController::Ins()->report.TotalScore(), score);
+}
+
+TEST_F(PickupTest, APickupThatNobodyTakesLeavesByTheTopWithoutEffect) {
+  const int lives = GameController::Ins()->ExtraLife();
+  const auto pickup = Release("extra_life", Vec2(Player().GetObject().Position2D().x + 4.f, 9.f));
+  driver.WaitUntil("the pickup gone", [&] { return !pickup->GetObject().IsActive(); });
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(GameController::Ins()->ExtraLife(), lives);
+}
+
+}  // namespace
+}  // namespace game
