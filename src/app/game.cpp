@@ -1,13 +1,31 @@
 #include "app/game.h"
 
+#include <filesystem>
+
 #include "app/catalog.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/json.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
 
 namespace game {
+namespace {
+
+/// A packaged document that does not parse stops the game before it starts, with one message that names it, rather
+/// than failing again wherever it is used.
+void CheckPackagedDocuments() {
+  namespace fs = std::filesystem;
+  const fs::path& folder = engine::Assets::Folder();
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.path().extension() == ".json") engine::Json::Load(fs::relative(entry.path(), folder).generic_string());
+  }
+}
+
+}  // namespace
 
 Game::Game(const platform::Options& options, const engine::AppOptions& appOptions)
     : services(options), app(appOptions) {
+  CheckPackagedDocuments();
   FillCatalog(engine::Catalog::Current());
 }
 

@@ -46,6 +46,18 @@ TEST_F(CameraRigTest, TheEndOfTheLevelStopsAShakeAndRefusesNewOnes) {
   EXPECT_EQ(lens.shakeAmplitude, 0.f);
 }
 
+TEST_F(CameraRigTest, AShakeWithoutTimeLeavesTheCameraStillAndLaterShakesWork) {
+  for (const float seconds : {0.f, -1.f}) {
+    shaker.shakeTimer = seconds;
+    GameEvent::OnShakeCamera();
+    RunFrames(2);
+    EXPECT_EQ(lens.shakeAmplitude, 0.f) << seconds;
+  }
+  shaker.shakeTimer = 0.4f;
+  GameEvent::OnShakeCamera();
+  EXPECT_EQ(lens.shakeAmplitude, shaker.intensity);
+}
+
 TEST_F(CameraRigTest, TheSlackFollowsTheStageAndAStageWithoutAnEntryKeepsIt) {
   deadZone.SetUp({{0.05f, 0.5f, 0}, {0.1f, 0.7f, 2}});
   EXPECT_FLOAT_EQ(lens.deadZone.x, 0.05f);

@@ -54,6 +54,28 @@ TEST_F(LevelRun, ALostLifeComesBackAfterASecondAndTheLastEndsTheLevel) {
   Play("until tappable UILose/GiveUp");
 }
 
+TEST_F(LevelRun, ARevivalFromTheLosePanelCanPauseAndRestartAgain) {
+  Fish().GainExp(3.f);
+  for (int lives = Level().ExtraLife(); lives > 0; --lives) {
+    Die();
+    driver.Wait(5.f);
+  }
+  Play(R"(until tappable UILose/ReviveVideo
+tap UILose/ReviveVideo
+until tappable HouseAd/Continue
+tap HouseAd/Continue
+wait 4)");
+  EXPECT_EQ(Level().ExtraLife(), 1);
+  EXPECT_GT(Fish().Exp(), 0.f);  // a revival keeps what the fish had eaten
+  Play(R"(wait 3
+tap Pause
+tap UiPause/Restart
+wait 4
+until tappable Pause)");
+  EXPECT_EQ(Fish().Exp(), 0.f);
+  EXPECT_TRUE(Fish().isActived);
+}
+
 TEST_F(LevelRun, ARestartStartsTheAttemptAfresh) {
   Fish().GainExp(Fish().expLevelUp.front());
   driver.Wait(1.f);

@@ -10,6 +10,8 @@ void StressReceiver2D::OnStart() { GameEvent::OnShakeCamera->Add(this, &StressRe
 
 void StressReceiver2D::ShakeCamera() {
   if (timer != 0.f || *UIIngame::isEnd || !cam) return;
+  // A shake with no time left is over before it starts: nothing would ever calm the camera again.
+  if (shakeTimer <= 0.f) return;
   cam->shakeAmplitude = intensity;
   timer = shakeTimer;
 }
