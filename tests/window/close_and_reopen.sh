@@ -31,26 +31,37 @@ fail() {
   exit 1
 }
 
-# A display number that nobody uses, and a cookie of our own.
+# A display number that nobody uses, and a cookie of our own. Another server may take a free number first: then the
+# next one is tried.
+export XAUTHORITY=$work/Xauthority
+touch "$XAUTHORITY"
 display=
+tries=0
 for n in $(seq 90 190); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+  [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ] || continue
+  [ "$tries" -lt 5 ] || break
+  tries=$((tries + 1))
+  xauth -q add ":$n" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" || fail "xauth"
+  Xvfb ":$n" -screen 0 720x1080x24 -nolisten tcp -auth "$XAUTHORITY" >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do
+    [ -e "/tmp/.X11-unix/X$n" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$xvfb" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
     display=$n
     break
   fi
+  kill "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null
+  xvfb=
 done
-[ -n "$display" ] || { echo "Skipped: no free display number."; exit 77; }
-export XAUTHORITY=$work/Xauthority
-touch "$XAUTHORITY"
-xauth -q add ":$display" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" || fail "xauth"
-Xvfb ":$display" -screen 0 720x1080x24 -nolisten tcp -auth "$XAUTHORITY" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -e "/tmp/.X11-unix/X$display" ] && break
-  kill -0 "$xvfb" 2>/dev/null || { echo "Skipped: Xvfb does not start here:"; cat "$work/xvfb.log"; exit 77; }
-  sleep 0.1
-done
-[ -e "/tmp/.X11-unix/X$display" ] || { echo "Skipped: Xvfb did not open display :$display in 10 s."; exit 77; }
+if [ -z "$display" ]; then
+  echo "Skipped: Xvfb opened no display here:"
+  cat "$work/xvfb.log" 2>/dev/null
+  exit 77
+fi
 export DISPLAY=:$display
 unset WAYLAND_DISPLAY
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
