@@ -7,6 +7,9 @@
 #include "engine/assets/json.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
+#include "foundation/view/dialog_manager.h"
+#include "meta/toast/status_toast_data.h"
+#include "platform/save/key_value_file.h"
 
 namespace game {
 namespace {
@@ -35,6 +38,10 @@ void Game::Start() { engine::Scene::Load(kFirstScene); }
 
 void Game::Frame(float realSeconds, const std::function<void()>& draw) {
   services.Update(realSeconds);
+  if (platform::KeyValueFile::TakeNewTrouble()) {
+    const StatusToastData toast{.status = false, .content = StatusToastDefine::SaveFailed};
+    DialogManager::Ins()->Show(UIViewId::Dialogs::StatusToastDialog, {toast});
+  }
   app.Frame(realSeconds, draw);
 }
 

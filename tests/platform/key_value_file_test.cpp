@@ -21,6 +21,7 @@ class FailingFileSystem : public FileSystem {
   int failAt = -1;
   int failures = 1;
   int operations = 0;
+  int error = EIO;
 
   std::optional<std::string> Read(const std::filesystem::path& file) override {
     Step();
@@ -41,7 +42,7 @@ class FailingFileSystem : public FileSystem {
   void Step() {
     const int number = operations++;
     if (failAt >= 0 && number >= failAt && number < failAt + failures)
-      throw std::system_error(EIO, std::generic_category());
+      throw std::system_error(error, std::generic_category());
   }
 };
 
@@ -134,8 +135,40 @@ TEST_F(KeyValueFileTest, AFileThatCanBeNeitherReadNorMovedIsNotWrittenOver) {
   failing.failures = 100;
   KeyValueFile file(path, kPassword, failing);
   EXPECT_FALSE(file.Save("key", "fresh"));
-  EXPECT_EQ(engine::Log::TakeFaults().size(), 2U);
+  EXPECT_EQ(engine::Log::TakeFaults().size(), 1U);  // one for the whole run of failures
   EXPECT_EQ(Reopened(), "new");
+}
+
+// A full disk or a read-only folder is told once and is no fault; any other failure is one fault, not one a write.
+TEST_F(KeyValueFileTest, AWriteThatKeepsFailingIsToldOnceAndTheOldSaveStays) {
+  struct Case {
+    int error;
+    std::size_t faults;
+  };
+  for (const auto [error, faults] : {Case{ENOSPC, 0}, Case{EROFS, 0}, Case{EACCES, 0}, Case{EIO, 1}}) {
+    SCOPED_TRACE(testing::Message() << "errno " << error);
+    SaveOldThenNew();
+    KeyValueFile::TakeNewTrouble();
+    FailingFileSystem failing;
+    failing.error = error;
+    KeyValueFile file(path, kPassword, failing);
+    failing.failAt = failing.operations;
+    failing.failures = 1000;
+    for (int save = 0; save < 50; ++save) EXPECT_FALSE(file.Save("key", fmt::format("newer {}", save)));
+    EXPECT_EQ(engine::Log::TakeFaults().size(), faults);
+    EXPECT_TRUE(KeyValueFile::TakeNewTrouble());
+    EXPECT_FALSE(KeyValueFile::TakeNewTrouble());
+    EXPECT_EQ(Reopened(), "new");
+    EXPECT_FALSE(std::filesystem::exists(WithSuffix(path, ".tmp")));
+
+    failing.failAt = -1;  // room again: what was kept in memory goes out, and a later failure is told anew
+    EXPECT_TRUE(file.Save("other", "x"));
+    EXPECT_EQ(Reopened(), "newer 49");
+    failing.failAt = failing.operations;
+    EXPECT_FALSE(file.Save("key", "lost"));
+    EXPECT_TRUE(KeyValueFile::TakeNewTrouble());
+    engine::Log::TakeFaults();
+  }
 }
 
 TEST_F(KeyValueFileTest, SurvivesBeingKilledWhileWriting) {

@@ -61,7 +61,8 @@ void BuildStatusToastDialog(Object& root) {
   std::tie(dialog.statusFailed, dialog.failedEmoji, dialog.statusFailedTxt) =
       addLook("Failure", kit::CardLook::Red, "ui/warning");
   dialog.content = {{StatusToastDefine::AdNotAvailable, {.localizedContent = "offers.ad_not_available"}},
-                    {StatusToastDefine::NoInternet, {.localizedContent = "offers.no_internet"}}};
+                    {StatusToastDefine::NoInternet, {.localizedContent = "offers.no_internet"}},
+                    {StatusToastDefine::SaveFailed, {.localizedContent = "platform.save_failed"}}};
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 namespace game {
 
-enum class StatusToastDefine { NONE, AdNotAvailable, NoInternet };
+enum class StatusToastDefine { NONE, AdNotAvailable, NoInternet, SaveFailed };
 
 /// The only parameter of the StatusToastDialog.
 struct StatusToastData {

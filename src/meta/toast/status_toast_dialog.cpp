@@ -18,7 +18,9 @@ void StatusToastDialog::OnShow() {
 void StatusToastDialog::OnAnimShowFinish() {
   View::OnAnimShowFinish();
   // Protected, or leaving a level in the meantime would leave the toast standing.
-  closing = Tween::CallAfterReal(this, lifeTime, &StatusToastDialog::Hide).Protected();
+  // A lost save is worth the time to read it twice.
+  const bool isLong = Param<StatusToastData>(0).content == StatusToastDefine::SaveFailed;
+  closing = Tween::CallAfterReal(this, isLong ? 3 * lifeTime : lifeTime, &StatusToastDialog::Hide).Protected();
 }
 
 }  // namespace game

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -20,7 +24,25 @@ std::filesystem::path UnusedAsideName(const std::filesystem::path& source) {
   }
 }
 
+bool newTrouble = false;  // main thread only, like the files themselves
+
+/// A full disk, a quota or a folder made read-only: the game cannot mend these, but nothing in it is wrong either.
+bool IsStorageUnavailable(const std::exception& error) {
+  const auto* system = dynamic_cast<const std::system_error*>(&error);
+  if (system == nullptr || system->code().category() != std::generic_category()) return false;
+  switch (system->code().value()) {
+    case ENOSPC:
+    case EDQUOT:
+    case EROFS:
+    case EACCES:
+    case EPERM: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
+
+bool KeyValueFile::TakeNewTrouble() { return std::exchange(newTrouble, false); }
 
 KeyValueFile::KeyValueFile(std::filesystem::path path, std::string password, FileSystem& files)
     : file(std::move(path)), backup(WithSuffix(file, ".bak")), password(std::move(password)), files(files) {
@@ -34,7 +56,7 @@ KeyValueFile::KeyValueFile(std::filesystem::path path, std::string password, Fil
   try {
     SetAsideUnreadable();
   } catch (const std::exception& error) {
-    engine::Fault("Saving is held back until the unreadable save can be moved: {}", error.what());
+    Report("Saving is held back until the unreadable save can be moved", error);
   }
 }
 
@@ -85,19 +107,37 @@ void KeyValueFile::SetAsideUnreadable() {
 }
 
 bool KeyValueFile::Write() {
+  const auto temporary = WithSuffix(file, ".tmp");
   try {
     SetAsideUnreadable();
     std::string plain;
     nlohmann::json::to_cbor(nlohmann::json(entries), plain);
-    const auto temporary = WithSuffix(file, ".tmp");
     files.WriteSynced(temporary, header + sealingKey->Seal(plain, header));
     SwapIn(temporary);
     files.SyncFolder(std::filesystem::absolute(file).parent_path());
+    failing = false;
     return true;
   } catch (const std::exception& error) {
-    engine::Fault("The game could not be saved: {}", error.what());
+    std::error_code ignored;  // a part-written file would only take up the room that is short
+    std::filesystem::remove(temporary, ignored);
+    Report("The game could not be saved", error);
     return false;
   }
+}
+
+void KeyValueFile::Report(std::string_view what, const std::exception& error) {
+  const bool first = !std::exchange(failing, true);
+  if (IsStorageUnavailable(error)) {
+    if (first) {
+      // Not the game's log alone, which a release keeps silent.
+      fmt::print(stderr, "{}: {}\n", what, error.what());
+      newTrouble = true;
+    }
+    return engine::Log::Warning("{}: {}", what, error.what());
+  }
+  if (!first) return engine::Log::Error("{}: {}", what, error.what());
+  newTrouble = true;
+  engine::Fault("{}: {}", what, error.what());
 }
 
 void KeyValueFile::SwapIn(const std::filesystem::path& temporary) {

@@ -29,6 +29,11 @@ class KeyValueFile {
   bool Save(std::string_view key, std::string value);
   bool Delete(std::string_view key);
 
+  /// True once after writes begin to fail, until one succeeds again: the moment to tell the player that progress is
+  /// not being kept. A full disk or a folder that cannot be written is the player's to mend and is only logged; any
+  /// other failure is a fault, reported once for each run of failures.
+  static bool TakeNewTrouble();
+
  private:
   enum class State { Missing, Good, Unreadable };
 
@@ -37,6 +42,7 @@ class KeyValueFile {
   void SetAsideUnreadable();
   bool Write();
   void SwapIn(const std::filesystem::path& temporary);
+  void Report(std::string_view what, const std::exception& error);
 
   std::filesystem::path file;
   std::filesystem::path backup;
@@ -44,6 +50,7 @@ class KeyValueFile {
   FileSystem& files;
   State fileState = State::Missing;
   State backupState = State::Missing;  // looked at only when the file itself is no good
+  bool failing = false;
   std::string header;
   std::optional<SealingKey> sealingKey;
   std::map<std::string, std::string, std::less<>> entries;
