@@ -37,12 +37,21 @@ Game::~Game() { app.SetFocus(false); }
 void Game::Start() { engine::Scene::Load(kFirstScene); }
 
 void Game::Frame(float realSeconds, const std::function<void()>& draw) {
+  Update(realSeconds);
+  app.Frame(realSeconds, draw);
+}
+
+void Game::Update(float realSeconds) {
   services.Update(realSeconds);
-  if (platform::KeyValueFile::TakeNewTrouble()) {
+  saveTroubleToTell |= platform::KeyValueFile::TakeNewTrouble();
+  sceneSeconds = sceneShown == engine::Scene::Name() ? sceneSeconds + realSeconds : 0;
+  sceneShown = engine::Scene::Name();
+  // A scene that is about to go, the splash screen above all, would take the toast along unread.
+  if (saveTroubleToTell && sceneShown != kFirstScene && sceneSeconds > 0.5f) {
+    saveTroubleToTell = false;
     const StatusToastData toast{.status = false, .content = StatusToastDefine::SaveFailed};
     DialogManager::Ins()->Show(UIViewId::Dialogs::StatusToastDialog, {toast});
   }
-  app.Frame(realSeconds, draw);
 }
 
 }  // namespace game

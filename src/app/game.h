@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/app.h"
 #include "platform/options.h"
@@ -19,6 +20,8 @@ class Game {
   /// Loads the first scene.
   void Start();
   void Frame(float realSeconds, const std::function<void()>& draw = {});
+  /// The services' part of a frame, and the toast that tells the player when progress stops being saved.
+  void Update(float realSeconds);
 
   engine::App& Engine() { return app; }
   platform::Services& Services() { return services; }
@@ -26,6 +29,9 @@ class Game {
  private:
   platform::Services services;  // first, so that it outlives every object
   engine::App app;
+  bool saveTroubleToTell = false;
+  std::string sceneShown;  // and for how long, in real seconds
+  float sceneSeconds = 0;
 };
 
 }  // namespace game

@@ -22,7 +22,7 @@ void Play(const platform::Options& options) {
   engine::AudioOutput::Install(engine::OpenAudioDevice());
 
   game.Start();
-  window.Run(game.Engine(), [&game](float realSeconds) { game.Services().Update(realSeconds); });
+  window.Run(game.Engine(), [&game](float realSeconds) { game.Update(realSeconds); });
 }
 
 }  // namespace

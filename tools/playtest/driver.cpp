@@ -74,7 +74,7 @@ void Driver::Frame() {
     game->Frame(seconds);
   } else {
     MoveCalendar(seconds);
-    game->Services().Update(seconds);
+    game->Update(seconds);
   }
   ThrowOnFault();
 }

@@ -1,6 +1,7 @@
 #include "platform/save/key_value_file.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <system_error>
@@ -57,6 +58,12 @@ KeyValueFile::KeyValueFile(std::filesystem::path path, std::string password, Fil
     SetAsideUnreadable();
   } catch (const std::exception& error) {
     Report("Saving is held back until the unreadable save can be moved", error);
+  }
+  // A folder that cannot be written is told at once, not when the first progress is already lost.
+  const auto folder = std::filesystem::absolute(file).parent_path();
+  if (!failing && access(folder.c_str(), W_OK) != 0) {
+    const std::system_error error(errno, std::generic_category());
+    if (IsStorageUnavailable(error)) Report("The game cannot save in " + folder.string(), error);
   }
 }
 
