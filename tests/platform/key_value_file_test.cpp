@@ -1,6 +1,7 @@
 #include "platform/save/key_value_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "platform/device/data_folder.h"
+#include "platform/save/file_descriptor.h"
 #include "support/temp_folder.h"
 
 namespace platform {
@@ -169,6 +172,48 @@ TEST_F(KeyValueFileTest, AWriteThatKeepsFailingIsToldOnceAndTheOldSaveStays) {
     EXPECT_TRUE(KeyValueFile::TakeNewTrouble());
     engine::Log::TakeFaults();
   }
+}
+
+// On a real small file system, made full and then read-only; it needs the right to mount one.
+TEST_F(KeyValueFileTest, AFullOrReadOnlyFolderKeepsTheOldSaveAndIsNoFault) {
+  const auto small = folder.Path() / "small";
+  std::filesystem::create_directory(small);
+  if (mount("tmpfs", small.c_str(), "tmpfs", 0, "size=64k") != 0) GTEST_SKIP() << "cannot mount a file system here";
+  struct Unmount {
+    std::filesystem::path at;
+    ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+  } unmount{small};
+  const auto saveFile = small / "save.es3";
+  {
+    KeyValueFile file(saveFile, kPassword);
+    ASSERT_TRUE(file.Save("key", "old"));
+  }
+  KeyValueFile::TakeNewTrouble();
+  {
+    std::string filler(1 << 20, 'x');
+    FileDescriptor out(small / "filler", O_WRONLY | O_CREAT);
+    while (write(out.Number(), filler.data(), filler.size()) > 0) {
+    }
+  }
+  {
+    KeyValueFile file(saveFile, kPassword);
+    EXPECT_FALSE(file.Save("key", std::string(8192, 'n')));
+    EXPECT_FALSE(file.Save("key", "newer"));
+    EXPECT_TRUE(KeyValueFile::TakeNewTrouble());
+  }
+  EXPECT_EQ(KeyValueFile(saveFile, kPassword).Load("key"), "old");
+  std::filesystem::remove(small / "filler");
+
+  ASSERT_EQ(mount(nullptr, small.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+  {
+    const DataFolder opened(small);  // the game still starts on it
+    KeyValueFile file(saveFile, kPassword);
+    EXPECT_TRUE(KeyValueFile::TakeNewTrouble());  // told before any progress is lost
+    EXPECT_EQ(file.Load("key"), "old");
+    EXPECT_FALSE(file.Save("key", "newer"));
+    EXPECT_FALSE(KeyValueFile::TakeNewTrouble());
+  }
+  EXPECT_TRUE(engine::Log::TakeFaults().empty());
 }
 
 TEST_F(KeyValueFileTest, SurvivesBeingKilledWhileWriting) {
