@@ -114,8 +114,7 @@ void LeagueDialog::SkipAnim() {
     if (UserSaveData::Ins()->isShowLeague) {
       ActiveLeaderboard();
     } else {
-      isDoneStarfishAnim = true;
-      fallback.Kill();
+      // The fly's end, or its time-out, still sends the top bar behind the dialog.
       continueButtonObj->SetActive(true);
     }
     return;
