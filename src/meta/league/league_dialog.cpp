@@ -49,7 +49,7 @@ void LeagueDialog::UpdateUI() {
   Show(leaderboardUI_Skip_CanvasGroup, false);
   continueButtonObj->SetActive(false);
 
-  const LeagueUIData& look = LeagueLook(league.userLeagueTier);
+  const LeagueUIData& look = LeagueLook(leagueUIDatas, league.userLeagueTier);
   for (const Ref<ui::Image>& icon : leagueIcons) icon->SetSprite(look.iconSprite);
   const Color top = HexToColor(kNameTop);
   for (const Ref<ui::Text>& name : leagueNames) {
