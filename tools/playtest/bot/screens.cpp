@@ -7,9 +7,9 @@ using engine::ui::VisibleObject;
 
 /// Best first. Offers are declined, so that a level is won on the player's own merits. A leading `*` stands for any
 /// start of the name, as in the tutorial's tap-to-continue lines; the side that the bot steers with is one of two.
-constexpr std::string_view kWaysOn[]{"Refuse", "Continue", "Next",  "*Next", "TutorialCanvas/Confirm",
-                                     "Side",   "Ok",       "Claim", "Retry", "NoThanks",
-                                     "Later",  "Skip",     "Close", "Start", "Play"};
+constexpr std::string_view kWaysOn[]{"Refuse", "Continue", "Next",  "*Next",    "Side",  "TutorialCanvas/Confirm",
+                                     "Ok",     "Claim",    "Retry", "NoThanks", "Later", "Skip",
+                                     "Close",  "Start",    "Play"};
 constexpr std::string_view kSides[]{"LeftHand", "RightHand"};
 /// These lead out of a level, or change what a run should leave alone.
 constexpr std::string_view kShunned[]{"Pause", "Dash", "Suck", "Settings"};
