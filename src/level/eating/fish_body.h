@@ -11,6 +11,10 @@ class FishCollideWith;
 /// What a mouth bites: a fish's body, on an object tagged "Body". An oyster's pearl is one without a fish.
 class FishBody : public Component {
  public:
+  // The physics layers of the bodies, which the oysters look at.
+  static constexpr int kEnemyLayer = 6;
+  static constexpr int kPlayerLayer = 8;
+
   Ref<Fish> parent;
   Ref<Collider> collide;
 

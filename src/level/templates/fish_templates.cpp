@@ -154,6 +154,7 @@ FishBody& AddBody(const Rigged& rigged, Fish& fish, BodyKind kind) {
     case BodyKind::Plain: body = &rigged.model.Add<FishBody>(); break;
   }
   const auto& shape = rigged.Shape("body");
+  rigged.model.SetLayer(fish.isMain ? FishBody::kPlayerLayer : FishBody::kEnemyLayer);
   body->parent = fish;
   body->collide = rigged.model.Add<Collider>().SetCapsule(shape.size, shape.center).DetectOnly({});
   fish.model = *body;

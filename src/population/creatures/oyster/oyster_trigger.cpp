@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 
-constexpr std::uint32_t kFishLayers = 1 << 6 | 1 << 8;
+constexpr std::uint32_t kFishLayers = 1u << FishBody::kEnemyLayer | 1u << FishBody::kPlayerLayer;
 constexpr int kLargestPrey = 6;  // level
 
 void ShowPearl(Object& pearl, Object& otherPearl) {
