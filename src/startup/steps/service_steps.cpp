@@ -1,5 +1,7 @@
 #include "startup/steps/service_steps.h"
 
+#include <optional>
+
 #include "data/database.h"
 #include "data/save/user_save_data.h"
 #include "platform/services.h"
@@ -63,12 +65,19 @@ void GamingInit::SetUp(Callback<> onDone) {
 }
 
 Routine GamingInit::Initialize() {
-  const auto start = Services::Get().gaming.Initialize(environment);
-  co_await start;
-  if (start.Succeeded()) {
+  std::optional<platform::Operation<>> start;
+  try {
+    start.emplace(Services::Get().gaming.Initialize(environment));
+  } catch (const std::exception& error) {
+    Log::Error("Failed: ...... Gaming Init. Reason: {}", error.what());
+    onInitComplete();
+    co_return;
+  }
+  co_await *start;
+  if (start->Succeeded()) {
     Log::Error("Success: ...... Gaming Init");
   } else {
-    Log::Error("Failed: ...... Gaming Init. Reason: {}", start.Error());
+    Log::Error("Failed: ...... Gaming Init. Reason: {}", start->Error());
   }
   onInitComplete();
 }
