@@ -1,7 +1,9 @@
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "foundation/view/view_manager.h"
 #include "lobby/lobby_controller.h"
+#include "lobby/topbar/topbar.h"
 #include "meta/league/leaderboard_dialog.h"
 #include "meta/league/league_dialog.h"
 #include "meta/league/league_ui_data.h"
@@ -67,6 +69,15 @@ TEST_F(LeagueTest, StarfishWithoutAClimbAreCountedAndThenContinue) {
   EXPECT_FALSE(Save().isShowNewLeague);
   Play("tap LeagueDialog/Continue\nuntil gone LeagueDialog");
   EXPECT_FALSE(Shows("NewLeagueDialog"));
+
+  // The same again, skipped during the count: the continue button at once, and the top bar still goes behind.
+  Save().userInfo.starfishCollected = 2;
+  ReturnToLobby();
+  Play("until tappable LeagueDialog/Skip\nwait 0.3\ntap LeagueDialog/Skip\nwait 0.1");
+  EXPECT_TRUE(Find<LeagueDialog>().continueButtonObj->IsActive());
+  Play("wait 6");
+  EXPECT_EQ(Topbar::Ins()->canvas->sorting.order, -1) << "behind the board, as after a count that ran to its end";
+  Play("tap LeagueDialog/Continue\nuntil gone LeagueDialog");
 }
 
 TEST_F(LeagueTest, ThePercentagesAreTruncated) {

@@ -62,5 +62,13 @@ TEST_F(SettingsTest, ARatingBelowFullMarksThanksAndSendsNowhere) {
   Play("tap Star5\ntap Confirm\nuntil gone RateUsDialog\nwait 0.5");
 }
 
+TEST(RateUsDialogTest, TheStorePageNamesTheGameByItsId) {
+  EXPECT_EQ(RateUsDialog::StorePageAddress("https://store.example/details", "com.example.game"),
+            "https://store.example/details?id=com.example.game");
+  EXPECT_EQ(RateUsDialog::StorePageAddress("https://store.example/details?hl=en", "com.example.game"),
+            "https://store.example/details?hl=en&id=com.example.game");
+  EXPECT_EQ(RateUsDialog::StorePageAddress("", "com.example.game"), "") << "a build without a store opens nothing";
+}
+
 }  // namespace
 }  // namespace game

@@ -1,6 +1,8 @@
 """The particles of assets/effects/. Most are white, for the presets to tint; all are sized by the presets."""
 import math
 
+from _sticker.emblems import coin as shell_coin
+from _sticker.paint import picture as sticker_picture, place as sticker_place
 from drawing import *
 
 GOLD = "#ffcf33"
@@ -131,12 +133,8 @@ def gold_star():
 
 
 def coin():
-    p = Picture.centred(80, 80)
-    p.solid(circle(0, 0, 35), GOLD, outline="#b5650b", shine=0.4)
-    p.stroke(circle(0, 0, 26), "#e8960f", 3)
-    p.fill(star(0, 2, 20, 10, radius=3), "#e08a0c")
-    p.fill(star(0, 0, 20, 10, radius=3), "#fff3ae")
-    return p
+    """The gold coin of the interface, so that the coins that fly up are the ones that the counter shows."""
+    return sticker_picture(80, 80, sticker_place(shell_coin(), scale=80 / 128))
 
 
 def question():

@@ -1,6 +1,7 @@
 #include "level/eating/fish_body.h"
 
 #include "engine/physics/collider.h"
+#include "foundation/sound/sound_trigger.h"
 #include "level/eating/field_of_view.h"
 #include "level/eating/fish_collide_with.h"
 #include "level/fish/enemy_controller.h"
@@ -69,6 +70,7 @@ void PoisonBody::Poison(Fish& eater, Ref<FishCollideWith> mouth, Ref<FieldOfView
                                               .parentEatFov = cone,
                                               .duration = duration};
   eater.AddTimedBuff(BuffDefine::Confuse, 1.f, duration, bite);
+  if (eater.isMain) SoundTrigger::PlayDefine(SoundDefine::sfxPoisonedCloud, false);  // the cloud it bit into
 }
 
 // Bitten several times

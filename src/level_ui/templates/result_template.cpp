@@ -27,6 +27,10 @@ constexpr Section kSections[] = {{1.5f, 200.f, "ui/bar_green"},
 
 Object& AddTitle(Object& root, UIIngame& hub) {
   const auto title = kit::Box(root, "Title").Hidden();
+  // The fireworks and confetti go first, so that they burst behind the hero and the ribbon, not over its words.
+  AddEffect(title, "fireworks", {0, 240}, 1.2f);
+  AddEffect(title, "confetti", {-420, -360}, 1.5f).SetLocalRotation(-20.f);
+  AddEffect(title, "confetti", {420, -360}, 1.5f).SetLocalRotation(20.f);
   const auto emblem = kit::Box(title, "Emblem").CenterAt(Anchor::Center, {0, 260}, {});
   AddEffect(emblem, "shine", {}, 2.4f);
   AddHeroPicture(emblem, hub, 420);
@@ -34,9 +38,6 @@ Object& AddTitle(Object& root, UIIngame& hub) {
   const auto banner = kit::Box(title, "Banner").CenterAt(Anchor::Center, {0, -40}, {});
   kit::Ribbon(banner, "hud.level_complete", 760).GetObject().SetLocalScale(1.3f);
   PopIn(banner, 0.15f);
-  AddEffect(title, "fireworks", {0, 240}, 1.2f);
-  AddEffect(title, "confetti", {-420, -360}, 1.5f).SetLocalRotation(-20.f);
-  AddEffect(title, "confetti", {420, -360}, 1.5f).SetLocalRotation(20.f);
   SoundTrigger::OnShow(title, SoundDefine::ambLevelCompleted);
   SoundTrigger::OnShow(emblem, SoundDefine::ambFirework);
   return title;

@@ -35,7 +35,13 @@ std::optional<LoadingStateDefine> LoadingStateOf(GameMode mode) {
   return std::nullopt;
 }
 
+/// A whole number, as a tester may type it: spaces around it and a plus sign are allowed.
 std::optional<int> ParseInt(std::string_view text) {
+  constexpr std::string_view kSpaces = " \t\r\n";
+  const auto first = text.find_first_not_of(kSpaces);
+  if (first == std::string_view::npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
+  if (text.starts_with('+')) text.remove_prefix(1);
   int number = 0;
   const char* end = text.data() + text.size();
   const auto result = std::from_chars(text.data(), end, number);

@@ -20,6 +20,14 @@ void LeaderboardScrollerController::OnCreate() {
 
 void LeaderboardScrollerController::Begin(std::vector<LeaderboardAnimScrollerData> rows) {
   playDefeatedAnim = false;
+  // Rows are as high as the row design, which is measured once on a copy that nobody sees.
+  if (scrollItemSample && !isRowMeasured) {
+    Object& probe = scrollItemSample.Instantiate(GetObject());
+    probe.SetActive(false);
+    scrollHeight = ui::RectOf(probe).Size().y;
+    probe.Destroy();
+    isRowMeasured = true;
+  }
   userScrollItem = nullptr;
   _data = std::move(rows);
   scroller->SetSource(*this);

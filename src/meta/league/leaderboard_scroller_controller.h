@@ -59,6 +59,7 @@ class LeaderboardScrollerController : public Component, public ui::ListSource {
 
   std::vector<LeaderboardAnimScrollerData> _data;
   float scrollHeight = 120.f;
+  bool isRowMeasured = false;
   int totalCellVisible = 8;
   std::optional<LeaderboardAnimScrollerData> oldRankData;
   Ref<Object> cloneScrollItemTarget;

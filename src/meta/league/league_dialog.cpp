@@ -49,7 +49,7 @@ void LeagueDialog::UpdateUI() {
   Show(leaderboardUI_Skip_CanvasGroup, false);
   continueButtonObj->SetActive(false);
 
-  const LeagueUIData& look = LeagueLook(league.userLeagueTier);
+  const LeagueUIData& look = LeagueLook(leagueUIDatas, league.userLeagueTier);
   for (const Ref<ui::Image>& icon : leagueIcons) icon->SetSprite(look.iconSprite);
   const Color top = HexToColor(kNameTop);
   for (const Ref<ui::Text>& name : leagueNames) {
@@ -114,8 +114,7 @@ void LeagueDialog::SkipAnim() {
     if (UserSaveData::Ins()->isShowLeague) {
       ActiveLeaderboard();
     } else {
-      isDoneStarfishAnim = true;
-      fallback.Kill();
+      // The fly's end, or its time-out, still sends the top bar behind the dialog.
       continueButtonObj->SetActive(true);
     }
     return;

@@ -33,6 +33,7 @@ class LeagueDialog : public View {
   Ref<ui::CanvasGroup> leaderboardUI_Skip_CanvasGroup;
   std::vector<Ref<ui::Image>> leagueIcons;
   std::vector<Ref<ui::Text>> leagueNames;
+  std::vector<LeagueUIData> leagueUIDatas = LeagueLooks();
   Ref<Object> starfishRect;
   Ref<Object> continueButtonObj;
 

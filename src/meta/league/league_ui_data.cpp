@@ -25,8 +25,10 @@ const std::vector<LeagueUIData>& LeagueLooks() {
   return looks;
 }
 
-const LeagueUIData& LeagueLook(LeagueTier tier) {
-  const auto& looks = LeagueLooks();
+const LeagueUIData& LeagueLook(LeagueTier tier) { return LeagueLook(LeagueLooks(), tier); }
+
+const LeagueUIData& LeagueLook(const std::vector<LeagueUIData>& looks, LeagueTier tier) {
+  if (looks.empty()) return LeagueLooks().front();
   const auto found = std::ranges::find(looks, tier, &LeagueUIData::tier);
   return found != looks.end() ? *found : looks.front();
 }
@@ -44,7 +46,7 @@ void UILeagueButtonInLobby::OnEnable() {
 void UILeagueButtonInLobby::OnDisable() { NewLeagueDialog::OnGetNewTier->Remove(this); }
 
 void UILeagueButtonInLobby::ShowTier() {
-  leagueIcon->SetSprite(LeagueLook(LeaderboardSaveData::Ins()->userLeagueTier).iconSprite);
+  leagueIcon->SetSprite(LeagueLook(leagueUIDatas, LeaderboardSaveData::Ins()->userLeagueTier).iconSprite);
 }
 
 }  // namespace game

@@ -24,6 +24,8 @@ struct LeagueUIData {
 const std::vector<LeagueUIData>& LeagueLooks();
 /// The look of that league, or of the lowest when it has none.
 const LeagueUIData& LeagueLook(LeagueTier tier);
+/// The look of that league in `looks`, or the first of them when it has none; the lowest league's look without any.
+const LeagueUIData& LeagueLook(const std::vector<LeagueUIData>& looks, LeagueTier tier);
 /// The league above, or the same at the top.
 LeagueTier NextTier(LeagueTier tier);
 inline constexpr LeagueTier kTopTier = LeagueTier::Champion;
@@ -72,6 +74,7 @@ class UILeageWaveItem : public Component {
 class UILeagueButtonInLobby : public Component {
  public:
   Ref<ui::Image> leagueIcon;
+  std::vector<LeagueUIData> leagueUIDatas = LeagueLooks();
 
  private:
   void OnEnable() override;

@@ -40,7 +40,7 @@ void NewLeagueDialog::OnShow() {
 }
 
 void NewLeagueDialog::UpdateUI() {
-  const LeagueUIData& look = LeagueLook(newUserTier);
+  const LeagueUIData& look = LeagueLook(leagueUIDatas, newUserTier);
   iconFade->SetSprite(look.iconSprite);
   iconShadow->SetSprite(look.iconSprite);
   for (const Ref<ui::Image>& icon : iconOverlays) icon->SetSprite(look.iconSprite);

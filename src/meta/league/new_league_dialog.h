@@ -8,12 +8,11 @@
 #include "engine/ui/text.h"
 #include "foundation/localize_object.h"
 #include "foundation/view/view.h"
+#include "meta/league/league_ui_data.h"
 
 namespace game {
 
 class AnimationDOTweenManager;
-class UILeagueItem;
-class UILeageWaveItem;
 
 /// The promotion: opened by the lobby's pop-up chain once the player leads a league below the top, it moves the player
 /// up one league onto a fresh board and shows the climb on the ladder. Kept after hiding.
@@ -27,6 +26,7 @@ class NewLeagueDialog : public View {
   Ref<ui::Image> iconShadow;
   std::vector<Ref<ui::Image>> iconOverlays;
   std::vector<Ref<ui::Text>> leagueNames;
+  std::vector<LeagueUIData> leagueUIDatas = LeagueLooks();
   std::vector<Ref<AnimationDOTweenManager>> skipNewLeagueAnimation;
   std::vector<Ref<UILeagueItem>> leagueItems;
   std::vector<Ref<UILeageWaveItem>> leageWaveItems;

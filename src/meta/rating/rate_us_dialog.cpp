@@ -87,7 +87,17 @@ Routine RateUsDialog::LaunchReview() {
   if (!launch.Succeeded()) DirectlyOpen();
 }
 
-void RateUsDialog::DirectlyOpen() { OpenStore(Platform().settings.links.storePage); }
+std::string RateUsDialog::StorePageAddress(const std::string& page, const std::string& identifier) {
+  if (page.empty()) return {};
+  const char joint = page.find('?') == std::string::npos ? '?' : '&';
+  return fmt::format("{}{}id={}", page, joint, identifier);
+}
+
+void RateUsDialog::DirectlyOpen() {
+  const std::string address =
+      StorePageAddress(Platform().settings.links.storePage, Platform().device.ApplicationIdentifier());
+  if (!address.empty()) Platform().device.OpenUrl(address);
+}
 
 void RateUsDialog::TraditionalRate() { OpenStore(Platform().settings.links.storeApp); }
 

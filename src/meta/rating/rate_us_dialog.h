@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/ui/button.h"
@@ -27,6 +28,8 @@ class RateUsDialog : public View {
   Routine LaunchReview();
   void DirectlyOpen();
   void TraditionalRate();
+  /// The store's page of the game: `page` with the game's identifier as its `id`; nothing without a page.
+  static std::string StorePageAddress(const std::string& page, const std::string& identifier);
 
  private:
   void OnStart() override;

@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "foundation/kit/kit.h"
+#include "foundation/sound/sound_trigger.h"
 #include "foundation/view/ui_view_id.h"
 #include "meta/shop/booster_item.h"
 #include "meta/shop/detail_booster.h"
@@ -133,6 +134,7 @@ void AddBoosterPage(Object& page) {
 void AddFullScreenTreasure(Object& root, AdQuantityItem& treasure) {
   const auto screen = kit::Box(root, "TreasureShow").Hidden();
   auto& show = screen.Add<TreasureAnim>();
+  SoundTrigger::OnShow(screen, SoundDefine::sfxTreasureAppear);
   treasure.fullScreenAnimBigRewardObj = screen;
   kit::Wash(screen, "Dim", kit::kDim.WithAlpha(0.97f))->BlockTouches();
   kit::Rays(screen, 1300).CenterAt(Anchor::Center, {0, 80});

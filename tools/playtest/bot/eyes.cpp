@@ -9,6 +9,10 @@
 #include "population/boosters/booster_controller.h"
 #include "population/creatures/creature_controller.h"
 #include "population/map/map_in_game_config.h"
+#include "tutorial/actors/enemy_tutorial.h"
+#include "tutorial/actors/main_character_tutorial.h"
+#include "tutorial/actors/radar_tutorial.h"
+#include "tutorial/actors/swim_point_tutorial.h"
 
 namespace playtest {
 namespace {
@@ -27,6 +31,8 @@ constexpr float kPickupRadius = 0.5f;
 constexpr float kCreatureRadius = 0.9f;
 constexpr int kLargestOysterPrey = 6;
 constexpr float kFastestSwimmer = 20.f;  // what seems faster has been placed anew
+constexpr float kRingWorth = 3.f;
+constexpr float kRingRadius = 0.55f;
 
 float HalfLength(const Fish& fish, const FishCollideWith& mouth) {
   return std::abs(mouth.GetObject().Get<Collider>()->Bounds().Center().x - fish.GetObject().Position2D().x);
@@ -37,7 +43,7 @@ float HalfLength(const Fish& fish, const FishCollideWith& mouth) {
 std::optional<Sight> Eyes::Look() {
   interval = static_cast<float>(Time::Now() - std::exchange(lookTime, Time::Now()));
   lastPlaces = std::exchange(places, {});
-  return LookAtLevel();
+  return GameController::Ins() ? LookAtLevel() : LookAtTutorial();
 }
 
 std::optional<Sight> Eyes::LookAtLevel() {
@@ -58,6 +64,43 @@ std::optional<Sight> Eyes::LookAtLevel() {
     if (pickup->CanEat()) Note(sight.food, pickup->GetObject(), kPickupRadius, kPickupWorth);
   }
   return sight;
+}
+
+std::optional<Sight> Eyes::LookAtTutorial() {
+  const auto players = Scene::FindAll<MainCharacterTutorial>();
+  // Between the swims the tutorial moves the fish itself, and the stick steers nothing.
+  if (players.empty() || !players.front()->joystick || !players.front()->canEat) return std::nullopt;
+  const MainCharacterTutorial& player = *players.front();
+  const Vec2 here = player.GetObject().Position2D();
+  float reach = 0.f;
+  for (const auto& mouth : Scene::FindAll<RadarTutorial>()) {
+    if (mouth->mc.Get() != &player) continue;
+    reach = std::abs(mouth->GetObject().Get<Collider>()->Bounds().Center().x - here.x);
+  }
+  Sight sight{.position = here,
+              .facing = player.FacingRight() ? 1.f : -1.f,
+              .reach = reach,
+              .speed = player.speed,
+              .isConfused = player.DirectionMove() < 0.f,
+              .water = {player.ClampMap(Vec2(-INFINITY)), player.ClampMap(Vec2(INFINITY))}};
+  for (const auto& ring : Scene::FindAll<SwimPointTutorial>()) {
+    Note(sight.food, ring->GetObject(), kRingRadius, kRingWorth);
+  }
+  LookAtTutorialFish(player, sight);
+  return sight;
+}
+
+void Eyes::LookAtTutorialFish(const MainCharacterTutorial& player, Sight& sight) {
+  for (const auto& fish : Scene::FindAll<EnemyTutorial>()) {
+    if (fish->markEaten) continue;
+    const Object& object = fish->GetObject();
+    const float radius = object.Get<Collider>()->Bounds().Size().x / 2.f;
+    if (fish->level >= player.level) {
+      Note(sight.dangers, object, radius, 1.f);
+    } else if (fish->IsArmed()) {  // its arrow shows that it can be eaten now
+      Note(sight.food, object, radius, 1.f);
+    }
+  }
 }
 
 void Eyes::LookAtFish(const Fish& player, Sight& sight) {

@@ -8,7 +8,8 @@
 
 namespace game {
 class Fish;
-}
+class MainCharacterTutorial;
+}  // namespace game
 
 namespace playtest {
 
@@ -20,6 +21,9 @@ class Eyes {
 
  private:
   std::optional<Sight> LookAtLevel();
+  /// The first-play tutorial: its rings and its fish to eat are food, its hunters danger.
+  std::optional<Sight> LookAtTutorial();
+  void LookAtTutorialFish(const game::MainCharacterTutorial& player, Sight& sight);
   void LookAtFish(const game::Fish& player, Sight& sight);
   void LookAtCreatures(const game::Fish& player, Sight& sight);
   void Note(std::vector<Sight::Thing>& list, const engine::Object& object, float radius, float weight);
