@@ -47,7 +47,8 @@ void Consent::Keep(bool allowed) {
   try {
     FileSystem::Real().Replace(answerFile, allowed ? kAllowed : kRefused);
   } catch (const std::system_error& error) {
-    engine::Fault("The answer on ads could not be kept: {}", error.what());
+    if (!IsStorageUnavailable(error)) return engine::Fault("The answer on ads could not be kept: {}", error.what());
+    engine::Log::Warning("The answer on ads could not be kept: {}", error.what());
   }
 }
 

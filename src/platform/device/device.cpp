@@ -31,7 +31,11 @@ std::string LoadOrCreateIdentifier(const std::filesystem::path& file) {
   try {
     FileSystem::Real().Replace(file, identifier + "\n");
   } catch (const std::system_error& error) {
-    engine::Fault("The device identifier could not be kept: {}", error.what());
+    if (IsStorageUnavailable(error)) {
+      engine::Log::Warning("The device identifier could not be kept: {}", error.what());
+    } else {
+      engine::Fault("The device identifier could not be kept: {}", error.what());
+    }
   }
   return identifier;
 }

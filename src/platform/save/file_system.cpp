@@ -1,10 +1,26 @@
 #include "platform/save/file_system.h"
 
 #include <array>
+#include <cerrno>
+#include <system_error>
 
 #include "platform/save/file_descriptor.h"
 
 namespace platform {
+
+bool IsStorageUnavailable(const std::exception& error) {
+  const auto* system = dynamic_cast<const std::system_error*>(&error);
+  // Errno values, whether they come in the generic or in the system category.
+  if (system == nullptr) return false;
+  switch (system->code().value()) {
+    case ENOSPC:
+    case EDQUOT:
+    case EROFS:
+    case EACCES:
+    case EPERM: return true;
+    default: return false;
+  }
+}
 
 FileSystem& FileSystem::Real() {
   static FileSystem real;

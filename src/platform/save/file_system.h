@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,6 +26,10 @@ class FileSystem {
   /// Writes beside the file and renames, so that a reader finds the old bytes or the new ones and never a part.
   void Replace(const std::filesystem::path& file, std::string_view bytes);
 };
+
+/// Whether a failure is one of a full disk, a quota or a folder that cannot be written: the player's to mend, not a
+/// fault of the game.
+bool IsStorageUnavailable(const std::exception& error);
 
 /// "save.es3" and ".bak" give "save.es3.bak".
 inline std::filesystem::path WithSuffix(std::filesystem::path file, std::string_view suffix) { return file += suffix; }

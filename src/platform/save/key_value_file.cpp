@@ -27,20 +27,6 @@ std::filesystem::path UnusedAsideName(const std::filesystem::path& source) {
 
 bool newTrouble = false;  // main thread only, like the files themselves
 
-/// A full disk, a quota or a folder made read-only: the game cannot mend these, but nothing in it is wrong either.
-bool IsStorageUnavailable(const std::exception& error) {
-  const auto* system = dynamic_cast<const std::system_error*>(&error);
-  if (system == nullptr || system->code().category() != std::generic_category()) return false;
-  switch (system->code().value()) {
-    case ENOSPC:
-    case EDQUOT:
-    case EROFS:
-    case EACCES:
-    case EPERM: return true;
-    default: return false;
-  }
-}
-
 }  // namespace
 
 bool KeyValueFile::TakeNewTrouble() { return std::exchange(newTrouble, false); }
