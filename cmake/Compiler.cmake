@@ -22,6 +22,12 @@ if(TIDEGULP_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Every library reports its coverage to the fuzz targets, which it guides; the targets link libFuzzer itself.
+option(TIDEGULP_FUZZ "Build the fuzz targets in fuzz/ (best with TIDEGULP_SANITIZE)" OFF)
+if(TIDEGULP_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
