@@ -93,17 +93,7 @@ void BuildLanguagePanel(Object& parent, UserProfileDialog& dialog) {
   const auto row = kit::Row(card, "Languages", 24).CenterAt(Anchor::Center, {0, 30}, {800, 136});
   row->Align(Anchor::Center);
   auto& group = row.Add<LanguageGroup>();
-  const auto& languages = Database::languageConfig()->data;
-  for (std::size_t i = 0; i < languages.size(); ++i) {
-    const int index = static_cast<int>(i);
-    const auto button = kit::BlankButton(row, fmt::format("Language{}", i), {176, 136});
-    button.OnClick(group, [&group, index] { group.LocaleSelected(index); });
-    Object& face = button.Child("Face");
-    kit::Card(face, "Card", kit::CardLook::Slot);
-    kit::Picture(face, "Flag", fmt::format("meta/flag_{}", languages[i].language)).CenterAt(Anchor::Center, {0, 4});
-    group.checker.emplace_back(
-        kit::Icon(face, "Check", "ui/tick", 64).CenterAt(Anchor::BottomRight, {-12, 12}).Hidden());
-  }
+  AddLanguageButtons(row, group, kit::CardLook::Slot);
   kit::Button(card, "Done", "common.ok")
       .CenterAt(Anchor::Bottom, {0, 88}, {360, 128})
       .OnClick(dialog, &UserProfileDialog::HideLanguageDialog);

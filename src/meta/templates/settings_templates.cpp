@@ -7,6 +7,7 @@
 #include "level_ui/templates/steering_choice.h"
 #include "meta/rating/rate_us_dialog.h"
 #include "meta/settings/setting_dialog.h"
+#include "meta/templates/widget_parts.h"
 #include "platform/services.h"
 #include "platform/settings.h"
 
@@ -20,17 +21,7 @@ void AddLanguages(Object& column) {
   const auto row = kit::Row(column, "Languages", 24).High(136);
   auto& group = row.Add<LanguageGroup>();
   kit::Spacer(row);
-  const auto& languages = Database::languageConfig()->data;
-  for (std::size_t i = 0; i < languages.size(); ++i) {
-    const int index = static_cast<int>(i);
-    const auto button = kit::BlankButton(row, fmt::format("Language{}", i), {176, 136});
-    button.OnClick(group, [&group, index] { group.LocaleSelected(index); });
-    Object& face = button.Child("Face");
-    kit::Card(face, "Card", kit::CardLook::Raised);
-    kit::Picture(face, "Flag", fmt::format("meta/flag_{}", languages[i].language)).CenterAt(Anchor::Center, {0, 4});
-    const auto tick = kit::Icon(face, "Check", "ui/tick", 64).CenterAt(Anchor::BottomRight, {-12, 12}).Hidden();
-    group.checker.emplace_back(tick);
-  }
+  AddLanguageButtons(row, group, kit::CardLook::Raised);
   kit::Spacer(row);
 }
 

@@ -1,5 +1,7 @@
 #include "meta/templates/widget_parts.h"
 
+#include "data/database.h"
+#include "meta/settings/setting_dialog.h"
 #include "meta/widgets/notify_item.h"
 #include "meta/widgets/ui_tab_selected.h"
 
@@ -52,6 +54,20 @@ void ShowPageWithTab(const kit::Widget<ui::Toggle>& tab, const kit::Widget<ui::R
     pageObject.SetActive(isOn);
     selected.ShowSelected();
   });
+}
+
+void AddLanguageButtons(Object& row, LanguageGroup& group, kit::CardLook look) {
+  const auto& languages = Database::languageConfig()->data;
+  for (std::size_t i = 0; i < languages.size(); ++i) {
+    const int index = static_cast<int>(i);
+    const auto button = kit::BlankButton(row, fmt::format("Language{}", i), {176, 136});
+    button.OnClick(group, [&group, index] { group.LocaleSelected(index); });
+    Object& face = button.Child("Face");
+    kit::Card(face, "Card", look);
+    kit::Picture(face, "Flag", fmt::format("meta/flag_{}", languages[i].language)).CenterAt(Anchor::Center, {0, 4});
+    group.checker.emplace_back(
+        kit::Icon(face, "Check", "ui/tick", 64).CenterAt(Anchor::BottomRight, {-12, 12}).Hidden());
+  }
 }
 
 }  // namespace game
