@@ -59,6 +59,7 @@ def parse_args():
     parser.add_argument("--level-seconds", default=20.0, type=float, help="how long the busiest level is measured")
     parser.add_argument("--background-seconds", default=10.0, type=float)
     parser.add_argument("--skip-campaign", action="store_true", help="leave out the sixty levels")
+    parser.add_argument("--only-campaign", action="store_true", help="only the sixty levels")
     parser.add_argument("--out", default=None, type=Path)
     return parser.parse_args()
 
@@ -251,8 +252,11 @@ def run_game(args, workdir, save, spots, index):
                                env=software_gl_env(args.display, log.path), stdout=subprocess.DEVNULL)
     figures = {}
     try:
+        # The window's first present comes before the first scene stands, and shows only its background colour.
         first = wait_for(log.first, 30, "the game's first frame")
-        figures["first_frame_s"] = first[0] - launch
+        figures["first_present_s"] = first[0] - launch
+        drawn = wait_for(lambda: log.first(lambda row: row[1] > 0), 30, "the game's first picture")
+        figures["first_frame_s"] = drawn[0] - launch
         wait_for(lambda: log.first(lambda row: row[3] == "Lobby"), 30, "the lobby")
         x, y, _ = window_geometry(args.display, GAME_TITLE)
 
@@ -338,6 +342,8 @@ def machine():
         "cores": os.cpu_count(),
         "cores_used": sorted(os.sched_getaffinity(0)),
         "sdl": first_line(["sdl2-config", "--version"]),
+        "mesa": first_line(["dpkg-query", "-W", "-f", "${Version}\\n", "libgl1-mesa-dri"]),
+        "compiler": first_line(["clang++-19", "--version"]),
         "kernel": os.uname().release,
     }
 
@@ -350,17 +356,17 @@ def main():
     out.mkdir(parents=True, exist_ok=True)
     server = start_x_server(args.display)
     try:
-        gl = subprocess.run(["glxinfo", "-B"], env=software_gl_env(args.display), capture_output=True, text=True)
-        results = {"machine": machine(), "renderer": re.findall(r"OpenGL renderer string: (.*)", gl.stdout)}
+        results = {"machine": machine()}
         save, spots = prepare_save(args, workdir)
         bare_runs, game_runs = [], []
-        for index in range(args.runs):
+        for index in range(0 if args.only_campaign else args.runs):
             bare_runs.append(run_bare(args, workdir, index))
             print("bare window", json.dumps(bare_runs[-1]), flush=True)
             game_runs.append(run_game(args, workdir, save, spots, index))
             print("game", json.dumps(game_runs[-1]), flush=True)
-        results["bare"] = {"runs": bare_runs, "median": median_of(bare_runs)}
-        results["game"] = {"runs": game_runs, "median": median_of(game_runs)}
+        if bare_runs:
+            results["bare"] = {"runs": bare_runs, "median": median_of(bare_runs)}
+            results["game"] = {"runs": game_runs, "median": median_of(game_runs)}
         if not args.skip_campaign:
             results["campaign"] = run_campaign(args, workdir)
         for index in range(args.runs):
@@ -369,8 +375,9 @@ def main():
                 shutil.copy(shot, out / shot.name)
         (out / "results.json").write_text(json.dumps(results, indent=2))
         print(json.dumps({key: results[key] for key in results if key not in ("bare", "game")}, indent=2))
-        print("bare median", json.dumps(results["bare"]["median"], indent=2))
-        print("game median", json.dumps(results["game"]["median"], indent=2))
+        if bare_runs:
+            print("bare median", json.dumps(results["bare"]["median"], indent=2))
+            print("game median", json.dumps(results["game"]["median"], indent=2))
         print(f"written to {out / 'results.json'}")
     finally:
         stop(server)

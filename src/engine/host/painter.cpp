@@ -81,6 +81,7 @@ void Painter::PaintScene(SDL_Point corner) {
   const DrawList& list = renderer.Gather();
   drawCount = 0;
   textures.DropUnused(list);
+  textures.Prefetch(list);
   if (list.Ambient()) PaintLightMap(list);
 
   const bool hasBars = corner.x > 0 || corner.y > 0;
