@@ -19,6 +19,7 @@ constexpr std::array kLevelColours{"#e8f4ff", "#ffd75e", "#ffab91", "#ff5c7a"};
 constexpr engine::Vec2 kCommandSize{312.f, 128.f};
 constexpr float kCommandGap = 24;
 constexpr float kTopInset = 152;  // clear of the frame rate
+constexpr float kReadoutHeight = 72;
 
 std::string Marked(const engine::LogLine& line) {
   std::string text = line.text.size() > kLongestLine ? line.text.substr(0, kLongestLine) + "..." : line.text;
@@ -44,11 +45,20 @@ DebugConsole& DebugConsole::Build(engine::Object& root) {
   auto& clear = AddRoundButton(window, "Clear", "orange", "restart").OnClick(console, &DebugConsole::Clear);
   clear.GetRect().At(ui::Anchor::TopRight, {-200, -kTopInset}, {128, 128});
 
-  console.scroll = ui::AddRect(window, "Log").Stretch({48, 200, 48, kTopInset + 152}).Add<ui::ScrollView>();
+  const float logBottom = 48 + kCommandSize.y + kCommandGap + kReadoutHeight + kCommandGap;
+  console.scroll = ui::AddRect(window, "Log").Stretch({48, logBottom, 48, kTopInset + 152}).Add<ui::ScrollView>();
   console.lines = console.scroll->Content().Add<ui::Text>(
       ui::TextStyle{.size = 28, .alignment = ui::Anchor::TopLeft, .minScale = 1});
   console.commands = ui::AddRect(window, "Commands").AlongBottom(kCommandSize.y, 48, 48).GetObject();
+  console.readouts =
+      ui::AddRect(window, "Readouts").AlongBottom(kReadoutHeight, 48 + kCommandSize.y + kCommandGap, 48).GetObject();
   return console;
+}
+
+void DebugConsole::AddReadout(const std::string& name, const std::string& text, engine::Callback<> command) {
+  auto& rect = ui::AddRect(*readouts, name).Stretch();
+  ui::AddRect(rect, "Label").Stretch().Add<ui::Text>(OutlinedStyle(36), text).Align(ui::Anchor::Left);
+  rect.Add<ui::Button>().OnClick(this, [command = std::move(command)] { command(); });
 }
 
 void DebugConsole::AddCommand(const std::string& name, engine::Callback<> command) {

@@ -19,6 +19,8 @@ void BuildDebugConsole(Object& root, AdsManager& ads) {
   console.AddCommand("Video", {ads, &AdsManager::TestAds});
   console.AddCommand("Interstitial", {ads, &AdsManager::TestInterAds});
   console.AddCommand("Networks", {ads, &AdsManager::ShowMediationDebugger});
+  // Tapped, it reads how much memory the game uses.
+  console.AddReadout("Get Ram", "RAM", {console, [] { DialogManager::Ins()->GetUsedRAM(); }});
 }
 
 }  // namespace
