@@ -29,6 +29,7 @@ class DebugConsole : public engine::Component {
 
  private:
   void OnUpdate() override;
+  void Relayout();
   void SetOpen(bool open);
   void Clear();
   void Refresh();
