@@ -81,8 +81,9 @@ void CheckConfiguration() {
 Game::Game(const platform::Options& options, const engine::AppOptions& appOptions)
     : services(options), app(appOptions) {
   CheckPackagedDocuments();
-  CheckConfiguration();
   FillCatalog(engine::Catalog::Current());
+  // After the catalog: the configuration names templates.
+  CheckConfiguration();
 }
 
 Game::~Game() { app.SetFocus(false); }
