@@ -127,15 +127,18 @@ Slot& BuildSlot(Object& parent, int id, std::string_view avatarSprite, Color fra
 template <class Content>
 void BuildDetailArea(const kit::Widget<ui::RectTransform>& page, std::string_view conditionKey) {
   const auto area = kit::Card(page, "Detail", kit::CardLook::Raised).AlongTop(360);
+  // Right of the portrait, and inside the card's own edge.
+  constexpr float kTextWidth = 460.f;
   auto& content = area.template Add<Content>();
   const Portrait portrait = BuildPortrait(area, "Portrait", 300);
   portrait.holder.At(Anchor::Left, {30, 0});
   content.avatar = portrait.avatar;
   content.border = portrait.border;
   content.nameText =
-      kit::Label(area, "Name", {}, kit::Ink(54)).At(Anchor::TopLeft, {360, -30}, {560, 72}).Align(Anchor::Left);
-  content.conditionText =
-      kit::Paragraph(area, "Condition", {}, kit::Ink(36, kit::kSoftInk)).At(Anchor::TopLeft, {360, -110}, {560, 100});
+      kit::Label(area, "Name", {}, kit::Ink(54)).At(Anchor::TopLeft, {360, -30}, {kTextWidth, 72}).Align(Anchor::Left);
+  content.conditionText = kit::Paragraph(area, "Condition", {}, kit::Ink(36, kit::kSoftInk))
+                              .At(Anchor::TopLeft, {360, -110}, {kTextWidth, 100})
+                              .Align(Anchor::Left);
   content.descriptionLocalize = {.localizedContent = std::string(conditionKey)};
   const auto use = kit::Button(area, "Use", "profile.use").At(Anchor::BottomRight, {-28, 28}, {320, 128});
   use.OnClick(content, &UIProfileContent::Use);
