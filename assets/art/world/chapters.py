@@ -18,5 +18,6 @@ def marker(chapter):
 
 
 def build(atlas):
+    atlas.paged = True  # the lobby shows two markers, and only the world map shows the map
     for chapter in PORTRAITS:
         add(atlas, f"marker_{chapter}", 176, 176, marker(chapter))
