@@ -21,6 +21,9 @@ class TextureCache : public Entity {
   /// Call before painting `list`, so that the old makes room before the new is loaded.
   void DropUnused(const DrawList& list);
   std::size_t Count() const { return copies.size(); }
+  /// What the copies take on the device, counting the smaller levels that a picture from a file gets for drawing it
+  /// small, whether or not this device makes them.
+  std::size_t Bytes() const;
 
  private:
   struct Copy {
