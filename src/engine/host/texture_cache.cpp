@@ -72,6 +72,20 @@ SDL_Texture* TextureCache::Get(const Texture& texture, bool grey) {
   return copy.pixels.get();
 }
 
+std::size_t TextureCache::Bytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [key, copy] : copies) {
+    int width = 0, height = 0;
+    if (!copy.pixels || SDL_QueryTexture(copy.pixels.get(), nullptr, nullptr, &width, &height) != 0) continue;
+    const std::size_t base = std::size_t(width) * std::size_t(height) * sizeof(Pixel);
+    bytes += base;
+    if (copy.source && !copy.source->IsEditable()) {
+      for (int level = 1; level <= kSmallestMipLevel; ++level) bytes += base >> (2 * level);
+    }
+  }
+  return bytes;
+}
+
 void TextureCache::DropUnused(const DrawList& list) {
   const auto isShown = [&list](const Key& key) {
     return std::ranges::any_of(list.Batches(), [&key](const DrawList::Batch& batch) {

@@ -27,6 +27,9 @@ class TextureCache : public Entity {
   /// the first frame of a scene waits for the largest of them rather than for all of them in turn.
   void Prefetch(const DrawList& list);
   std::size_t Count() const { return copies.size(); }
+  /// What the copies take on the device, counting the smaller levels that a picture from a file gets for drawing it
+  /// small, whether or not this device makes them.
+  std::size_t Bytes() const;
 
  private:
   struct Copy {
