@@ -9,6 +9,8 @@
 #include "engine/assets/strings.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/ui/font.h"
+#include "engine/ui/utf8.h"
 
 namespace game {
 namespace {
@@ -69,6 +71,26 @@ TEST_F(Content, EveryLanguageHasEveryTextWithTheSamePlaceholders) {
     for (const auto& [key, placeholders] : english) {
       EXPECT_TRUE(translated.contains(key) && translated.at(key) == placeholders) << entry.language << ": " << key;
     }
+  }
+}
+
+TEST_F(Content, EveryLetterOfEveryLanguageIsInTheFont) {
+  engine::ui::Font& font = engine::ui::Font::Main();
+  for (const LanguageConfigData& entry : Database::languageConfig()->data) {
+    std::set<std::string> missing;
+    for (const std::string& table : Assets::List("strings/" + entry.language)) {
+      for (const auto& [key, value] : Json::Load(fmt::format("strings/{}/{}.json", entry.language, table)).Members()) {
+        const auto text = value.As<std::string>();
+        for (std::string_view rest = text; !rest.empty();) {
+          const char32_t code = engine::ui::TakeCharacter(rest);
+          if (code < U' ' || font.Has(code)) continue;
+          std::string letter;
+          engine::ui::AppendCharacter(letter, code);
+          missing.insert(fmt::format("{}.{}: {}", table, key, letter));
+        }
+      }
+    }
+    EXPECT_THAT(missing, IsEmpty()) << entry.language << " has letters that the font lacks";
   }
 }
 
