@@ -1,5 +1,7 @@
 #include "engine/render/sprite.h"
 
+#include <fmt/core.h>
+
 #include <array>
 #include <map>
 #include <vector>
@@ -36,7 +38,7 @@ class Atlases {
     Table table;
     for (const auto& [key, entry] : Json::Load(path + ".json")["sprites"].Members()) {
       const auto [x, y, width, height] = FourNumbers(entry["rect"]);
-      Sprite::Data data{.name = atlas + "/" + key,
+      Sprite::Data data{.name = fmt::format("{}/{}", atlas, key),
                         .texture = texture,
                         .uv = {Vec2(x, y + height) / texture->Size(), Vec2(x + width, y) / texture->Size()},
                         .size = entry["size"].As<Vec2>(),
