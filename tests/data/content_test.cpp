@@ -8,6 +8,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/strings.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/ui/font.h"
 #include "engine/ui/utf8.h"
 
@@ -48,6 +49,18 @@ std::map<std::string, std::multiset<std::string>> PlaceholdersByKey(const std::s
 
 TEST_F(Content, EveryTemplateSpriteAndStringThatAFileNamesExists) {
   for (const std::string& file : Assets::List("config")) CheckReferences(Json::Load("config/" + file + ".json"));
+}
+
+TEST_F(Content, APagedAtlasKeepsEachFishOnATextureOfItsOwn) {
+  const auto textureOf = [](std::string_view name) { return &Sprite::Load(name).GetTexture(); };
+  EXPECT_EQ(textureOf("actors/orca.body"), textureOf("actors/orca.jaw"));
+  EXPECT_NE(textureOf("actors/orca.body"), textureOf("actors/shark.body"));
+  EXPECT_NE(textureOf("avatars/pip"), textureOf("avatars/shark"));
+  EXPECT_EQ(textureOf("ui/panel"), textureOf("ui/coin"));
+  // An avatar's page is little more than the avatar.
+  const Sprite avatar = Sprite::Load("avatars/shark");
+  const engine::Vec2 shown = (avatar.Uv().max - avatar.Uv().min) * avatar.GetTexture().Size();
+  EXPECT_GT(std::abs(shown.x * shown.y), 0.9f * avatar.GetTexture().Size().x * avatar.GetTexture().Size().y);
 }
 
 TEST_F(Content, EveryLanguageHasEveryTextWithTheSamePlaceholders) {

@@ -14,15 +14,18 @@ void UIPreBoosterDetail::OnEnable() {
   statusEnable->SetActive(false);
 }
 
-void UIPreBoosterDetail::AdBtnHandle() { RequestRewardedVideo({this, &UIPreBoosterDetail::OnRewarded}); }
+// Every tap counts as a click, whether or not a video is ready and watched to its end.
+void UIPreBoosterDetail::AdBtnHandle() {
+  Database::Tracking(AnalyticsEventDefine::rw_power_up_click, {AnalyticsValues::Player(), static_cast<int>(define)});
+  Database::Tracking(AnalyticsEventDefine::rw_click, {"power_up", AnalyticsValues::Level()});
+  RequestRewardedVideo({this, &UIPreBoosterDetail::OnRewarded});
+}
 
 void UIPreBoosterDetail::OnRewarded() {
   isActived = true;
   ClaimRewardHandle();
   adsBtnObj->SetActive(false);
   claimBtnObj->SetActive(true);
-  Database::Tracking(AnalyticsEventDefine::rw_power_up_click, {AnalyticsValues::Player(), static_cast<int>(define)});
-  Database::Tracking(AnalyticsEventDefine::rw_click, {"power_up", AnalyticsValues::Level()});
 }
 
 void UIPreBoosterDetail::ClaimRewardHandle() {

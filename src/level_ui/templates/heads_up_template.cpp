@@ -58,13 +58,15 @@ UIMenuGrowth& AddTimedGrowth(Object& barRoot, Object& parent, UIIngame& hub) {
 }
 
 void AddTesterButtons(Object& parent, UIIngame& hub) {
-  const auto group = kit::Row(parent, "Tester", 8).CenterAt(Anchor::Top, {0, -440}, {400, 120}).Hidden();
+  const auto group = kit::Row(parent, "Tester", 8).CenterAt(Anchor::Top, {0, -440}, {520, 120}).Hidden();
   const auto add = [&](std::string name, std::string_view icon, void (UIIngame::*tool)()) {
     kit::RoundButton(group, std::move(name), icon, kit::Hue::Purple, 120).OnClick(hub, tool);
   };
   add("Win", "ui/icon_flag", &UIIngame::ForceTest);
   add("Grow", "ui/icon_up", &UIIngame::ForceTest1);
   add("Starfish", "ui/starfish", &UIIngame::ForceTest2);
+  // Straight out, with nothing booked: to look at the lobby again without finishing the level.
+  add("Lobby", "ui/icon_left", &UIIngame::TutorialBackToLobby);
   hub.testGroup = group;
 }
 

@@ -14,6 +14,7 @@ namespace {
 
 constexpr Vec2 kSlotSize{168.f, 168.f};
 constexpr float kTabBarHeight = 120.f;
+constexpr float kDetailHeight = 410.f;  // the chosen avatar or frame, above its grid
 
 /// An avatar in its frame: "Water", "Avatar" and "Border", to be tinted.
 struct Portrait {
@@ -126,16 +127,19 @@ Slot& BuildSlot(Object& parent, int id, std::string_view avatarSprite, Color fra
 
 template <class Content>
 void BuildDetailArea(const kit::Widget<ui::RectTransform>& page, std::string_view conditionKey) {
-  const auto area = kit::Card(page, "Detail", kit::CardLook::Raised).AlongTop(360);
+  const auto area = kit::Card(page, "Detail", kit::CardLook::Raised).AlongTop(kDetailHeight);
+  // Right of the portrait, inside the card's own edge, and above the use button even on three lines.
+  constexpr float kTextWidth = 460.f;
   auto& content = area.template Add<Content>();
   const Portrait portrait = BuildPortrait(area, "Portrait", 300);
   portrait.holder.At(Anchor::Left, {30, 0});
   content.avatar = portrait.avatar;
   content.border = portrait.border;
   content.nameText =
-      kit::Label(area, "Name", {}, kit::Ink(54)).At(Anchor::TopLeft, {360, -30}, {560, 72}).Align(Anchor::Left);
-  content.conditionText =
-      kit::Paragraph(area, "Condition", {}, kit::Ink(36, kit::kSoftInk)).At(Anchor::TopLeft, {360, -110}, {560, 100});
+      kit::Label(area, "Name", {}, kit::Ink(54)).At(Anchor::TopLeft, {360, -30}, {kTextWidth, 72}).Align(Anchor::Left);
+  content.conditionText = kit::Paragraph(area, "Condition", {}, kit::Ink(36, kit::kSoftInk))
+                              .At(Anchor::TopLeft, {360, -110}, {kTextWidth, 100})
+                              .Align(Anchor::Left);
   content.descriptionLocalize = {.localizedContent = std::string(conditionKey)};
   const auto use = kit::Button(area, "Use", "profile.use").At(Anchor::BottomRight, {-28, 28}, {320, 128});
   use.OnClick(content, &UIProfileContent::Use);
@@ -159,7 +163,7 @@ void BuildPicker(const kit::Widget<ui::RectTransform>& panel, UserProfileDialog&
   ShowPageWithTab(avatarTab, avatarPage, marker);
   avatarTab.Add<UIAvatarNotify>().notifyItem = RedDot(avatarTab);
   BuildDetailArea<UIAvatarContent>(avatarPage, "profile.avatar_condition");
-  const auto avatars = kit::ScrollGrid(avatarPage, "Grid", kSlotSize, 4, 24).Stretch({0, 0, 0, 384});
+  const auto avatars = kit::ScrollGrid(avatarPage, "Grid", kSlotSize, 4, 24).Stretch({0, 0, 0, kDetailHeight + 24});
   auto& avatarGroup = avatars.Add<UIAvatarGroup>();
   for (const AvatarConfigData& each : config.avatarData) {
     avatarGroup.profileSlots.push_back(
@@ -171,7 +175,7 @@ void BuildPicker(const kit::Widget<ui::RectTransform>& panel, UserProfileDialog&
   ShowPageWithTab(frameTab, framePage, marker);
   frameTab.Add<UIFrameNotify>().notifyItem = RedDot(frameTab);
   BuildDetailArea<UIFrameContent>(framePage, "profile.frame_condition");
-  const auto frames = kit::ScrollGrid(framePage, "Grid", kSlotSize, 4, 24).Stretch({0, 0, 0, 384});
+  const auto frames = kit::ScrollGrid(framePage, "Grid", kSlotSize, 4, 24).Stretch({0, 0, 0, kDetailHeight + 24});
   auto& frameGroup = frames.Add<UIFrameGroup>();
   const std::string ownAvatar = config.avatarData.empty() ? std::string() : config.avatarData.front().avatar;
   for (const FrameConfigData& each : config.frameData) {
