@@ -10,7 +10,9 @@
 
 namespace game {
 
-/// The document of a configuration resource: "Level Config" is config/level_config.json. Absent when none is packaged.
+/// The file of a configuration resource: "Level Config" is config/level_config.json.
+std::string ConfigResourcePath(std::string_view nameType);
+/// The document of a configuration resource. Absent when none is packaged.
 engine::Json LoadConfigResource(std::string_view nameType);
 
 /// The base of a configuration asset that is read once and then shared, and that lives as long as the application.

@@ -8,6 +8,9 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/strings.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/ui/font.h"
+#include "engine/ui/utf8.h"
 
 namespace game {
 namespace {
@@ -48,6 +51,18 @@ TEST_F(Content, EveryTemplateSpriteAndStringThatAFileNamesExists) {
   for (const std::string& file : Assets::List("config")) CheckReferences(Json::Load("config/" + file + ".json"));
 }
 
+TEST_F(Content, APagedAtlasKeepsEachFishOnATextureOfItsOwn) {
+  const auto textureOf = [](std::string_view name) { return &Sprite::Load(name).GetTexture(); };
+  EXPECT_EQ(textureOf("actors/orca.body"), textureOf("actors/orca.jaw"));
+  EXPECT_NE(textureOf("actors/orca.body"), textureOf("actors/shark.body"));
+  EXPECT_NE(textureOf("avatars/pip"), textureOf("avatars/shark"));
+  EXPECT_EQ(textureOf("ui/panel"), textureOf("ui/coin"));
+  // An avatar's page is little more than the avatar.
+  const Sprite avatar = Sprite::Load("avatars/shark");
+  const engine::Vec2 shown = (avatar.Uv().max - avatar.Uv().min) * avatar.GetTexture().Size();
+  EXPECT_GT(std::abs(shown.x * shown.y), 0.9f * avatar.GetTexture().Size().x * avatar.GetTexture().Size().y);
+}
+
 TEST_F(Content, EveryLanguageHasEveryTextWithTheSamePlaceholders) {
   const auto english = PlaceholdersByKey("en");
   for (const LanguageConfigData& entry : Database::languageConfig()->data) {
@@ -56,6 +71,26 @@ TEST_F(Content, EveryLanguageHasEveryTextWithTheSamePlaceholders) {
     for (const auto& [key, placeholders] : english) {
       EXPECT_TRUE(translated.contains(key) && translated.at(key) == placeholders) << entry.language << ": " << key;
     }
+  }
+}
+
+TEST_F(Content, EveryLetterOfEveryLanguageIsInTheFont) {
+  engine::ui::Font& font = engine::ui::Font::Main();
+  for (const LanguageConfigData& entry : Database::languageConfig()->data) {
+    std::set<std::string> missing;
+    for (const std::string& table : Assets::List("strings/" + entry.language)) {
+      for (const auto& [key, value] : Json::Load(fmt::format("strings/{}/{}.json", entry.language, table)).Members()) {
+        const auto text = value.As<std::string>();
+        for (std::string_view rest = text; !rest.empty();) {
+          const char32_t code = engine::ui::TakeCharacter(rest);
+          if (code < U' ' || font.Has(code)) continue;
+          std::string letter;
+          engine::ui::AppendCharacter(letter, code);
+          missing.insert(fmt::format("{}.{}: {}", table, key, letter));
+        }
+      }
+    }
+    EXPECT_THAT(missing, IsEmpty()) << entry.language << " has letters that the font lacks";
   }
 }
 

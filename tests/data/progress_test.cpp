@@ -1,3 +1,5 @@
+#include <map>
+
 #include "data/data_test.h"
 #include "data/save/leaderboard_save_data.h"
 #include "level/game_event.h"
@@ -175,6 +177,30 @@ TEST_F(League, AStaleTableIsReplacedUnlessAPromotionWaits) {
   Save().isShowNewLeague = true;
   RestartWith(LeaderboardSaveData::kId, R"({"userLeagueTier": 1, "leaderboardData": []})");
   EXPECT_THAT(Board().leaderboardData, SizeIs(50));
+}
+
+TEST_F(League, OpponentsShareANameOnlyOnceTheTierRunsOutOfNames) {
+  Save().userInfo.userName = "Ann";
+  auto& names = Database::Ins()->nameLeagueConfig.data;
+  names.clear();
+  for (int i = 0; i < 60; ++i) names.push_back({fmt::format("Bot{}", i), LeagueTier::Silver});
+  for (const char* name : {"Ann", "Bea", "Cy"}) names.push_back({name, LeagueTier::Bronze});
+
+  const auto namesOf = [](const LeaderboardSaveData& board) {
+    std::map<std::string, int> counts;
+    for (const auto& row : board.leaderboardData) {
+      if (!row.isMainUser) ++counts[row.userName];
+    }
+    return counts;
+  };
+  Save().userInfo.starfishCollected = 150;  // Silver: 49 opponents, 60 names
+  for (const auto& [name, count] : namesOf(Board())) EXPECT_EQ(count, 1) << name;
+
+  // Bronze: 9 opponents, and two names once the player's own is set aside.
+  Board().userLeagueTier = LeagueTier::Bronze;
+  Board().leaderboardData.clear();
+  Board().GetNewLeaderboardData();
+  EXPECT_THAT(namesOf(Board()), ElementsAre(Pair("Bea", AnyOf(4, 5)), Pair("Cy", AnyOf(4, 5))));
 }
 
 TEST(LeagueCounts, AreAbbreviated) {

@@ -14,15 +14,7 @@ using namespace testing;
 /// The first level, entered from the splash as a player would, with the fish landed and steerable.
 class LevelRun : public GameTest {
  protected:
-  LevelRun() {
-    Play(R"(set /tutorialStep 99
-until scene Game
-until tappable TutorialInfoDialog/Joystick
-tap TutorialInfoDialog/Joystick
-tap TutorialInfoDialog/Confirm
-until tappable Pause
-wait 2.5)");
-  }
+  LevelRun() { EnterFirstLevel(2.5); }
 
   static GameController& Level() { return *GameController::Ins(); }
   static MainCharacter& Fish() { return *Level().MainChar(); }

@@ -11,15 +11,7 @@ namespace {
 /// The first level with the player's fish landed, and its enemies as the spawner lets them loose.
 class MealTest : public GameTest {
  protected:
-  MealTest() {
-    Play(R"(set /tutorialStep 99
-until scene Game
-until tappable TutorialInfoDialog/Joystick
-tap TutorialInfoDialog/Joystick
-tap TutorialInfoDialog/Confirm
-until tappable Pause
-wait 5)");
-  }
+  MealTest() { EnterFirstLevel(5); }
 
   static GameController& Level() { return *GameController::Ins(); }
   static MainCharacter& Player() { return *Level().MainChar(); }

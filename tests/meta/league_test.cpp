@@ -5,6 +5,8 @@
 #include "lobby/lobby_controller.h"
 #include "lobby/topbar/topbar.h"
 #include "meta/league/leaderboard_dialog.h"
+#include "meta/league/leaderboard_enhance_scroller.h"
+#include "meta/league/leaderboard_scroller_item.h"
 #include "meta/league/league_dialog.h"
 #include "meta/league/league_ui_data.h"
 #include "meta/league/new_league_dialog.h"
@@ -92,6 +94,21 @@ TEST_F(LeagueTest, ThePercentagesAreTruncated) {
   EXPECT_EQ(Find<LeaderboardDialog>().topPercentText->GetText(),
             FillPercentD(engine::Strings::Get("league.top_percent"), 30));
   EXPECT_EQ(Sent("league_open"), 1);
+}
+
+TEST_F(LeagueTest, ThePlainBoardSourceAnswersTenEmptyRowsOfTheRowDesign) {
+  OpenLobby();
+  Play("tap League\nuntil LeaderboardDialog\nwait 1.5");
+  auto& plain = Find<LeaderboardEnhanceScroller>();
+  auto& list = *plain.GetObject().Get<ui::RecyclingList>();
+  EXPECT_GT(plain.cellViewHeight, 0.f);
+
+  list.SetSource(plain);
+  list.Reload();
+  EXPECT_EQ(plain.GetNumberOfCells(), LeaderboardEnhanceScroller::kRows);
+  ASSERT_TRUE(list.CellAt(0));
+  EXPECT_TRUE(list.CellAt(0)->Get<LeaderboardScrollerItem>());
+  EXPECT_EQ(ui::RectOf(*list.CellAt(0)).Size().y, plain.cellViewHeight);
 }
 
 TEST_F(LeagueTest, SkippingHurriesEachPhaseOnce) {

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "engine/assets/strings.h"
 #include "foundation/view/dialog_manager.h"
 #include "foundation/widgets/ui_switch_toggle.h"
@@ -5,6 +8,7 @@
 #include "meta/settings/setting_dialog.h"
 #include "meta_fixture.h"
 #include "platform/device/shell.h"
+#include "platform/services.h"
 
 namespace game {
 namespace {
@@ -60,6 +64,36 @@ TEST_F(SettingsTest, ARatingBelowFullMarksThanksAndSendsNowhere) {
   Play("until tappable Star5");
   EXPECT_FALSE(dialog.btnConfirm->IsInteractable()) << "every showing starts with no star";
   Play("tap Star5\ntap Confirm\nuntil gone RateUsDialog\nwait 0.5");
+}
+
+/// A build whose settings name the store application's link.
+class StoreLinkTest : public MetaTest {
+ protected:
+  StoreLinkTest() : MetaTest({.settingsFile = SettingsFile()}) {}
+
+  static std::filesystem::path SettingsFile() {
+    const auto path = std::filesystem::temp_directory_path() / "store_link_settings.json";
+    std::ofstream(path) << R"({"links": {"storeApp": "market://details?id="}})";
+    return path;
+  }
+};
+
+TEST_F(StoreLinkTest, AfterALowRatingTheStoreAppCanStillBeOpened) {
+  auto& requests = dynamic_cast<platform::HeadlessShell&>(platform::Services::Get().shell).requests;
+  OpenLobby();
+  DialogManager::Ins()->Show(UIViewId::Dialogs::RateUsDialog);
+  Play("until tappable Star4\ntap Star4\ntap Confirm\nuntil tappable Thanks/Store");
+  requests.clear();
+  Play("tap Thanks/Store\nwait 0.2");
+  EXPECT_THAT(requests, testing::Contains("open market://details?id=org.tidegulp.game"));
+  Play("tap Thanks/Ok\nuntil gone RateUsDialog");
+}
+
+TEST_F(SettingsTest, ABuildWithoutAStoreOffersNoStoreLink) {
+  OpenLobby();
+  DialogManager::Ins()->Show(UIViewId::Dialogs::RateUsDialog);
+  Play("until tappable Star4\ntap Star4\ntap Confirm\nuntil tappable Thanks/Ok");
+  EXPECT_FALSE(Shows("Thanks/Store"));
 }
 
 TEST(RateUsDialogTest, TheStorePageNamesTheGameByItsId) {

@@ -14,7 +14,10 @@ using namespace testing;
 class PickupTest : public GameTest {
  protected:
   PickupTest() {
-    Play("set /tutorialStep 99\nset /curLevel 7\nuntil scene Lobby\nswim 1\n");
+    // The daily gift that the level has unlocked is taken care of, so the lobby goes straight to the level.
+    Play(
+        "set /tutorialStep 99\nset /curLevel 7\nset /userDailyReward/markCanShowTutDailyReward 2\n"
+        "set /userDailyReward/isFirstTimeGetDailyReward false\nuntil scene Lobby\nswim 1\n");
     EXPECT_TRUE(*GameController::IsHandle);
   }
 

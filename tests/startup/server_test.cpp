@@ -41,8 +41,16 @@ TEST_F(ServerTest, TheSampleServerTurnsAdsOnAndChangesTheLevelThatIsPlayed) {
   Launch();
   Play("set /tutorialStep 99\nuntil HouseAd\ntap HouseAd/Close\nuntil scene Game\nuntil gone SplashView");
   EXPECT_TRUE(Rules().adInters.status && Rules().adBanner.status && Rules().adAppOpen.status);
-  EXPECT_TRUE(Scene::FindByName("coral_1"));
-  EXPECT_TRUE(Scene::FindByName("ruby"));
+  EXPECT_TRUE(Scene::FindByName("lagoon_2"));
+}
+
+TEST_F(ServerTest, TheSampleLevelFileListsTheWholeRoadThatTheGameShips) {
+  Start();
+  std::vector<int> served, packaged;
+  const Object sample = Object::parse(Sample("levels.json"));
+  for (const Object& level : sample["levelConfig"]) served.push_back(level["level"]);
+  for (const LevelConfigData& level : Database::levelConfig()->levelConfig) packaged.push_back(level.level);
+  EXPECT_EQ(served, packaged);
 }
 
 TEST_F(ServerTest, TheLevelFileIsDownloadedOnlyWhenItChangedOrTheCacheIsUseless) {

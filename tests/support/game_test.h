@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <sstream>
+#include <string>
 
 #include "playtest/script.h"
 
@@ -16,6 +17,15 @@ class GameTest : public testing::Test {
   void Play(const std::string& lines) {
     std::istringstream script(lines);
     playtest::RunScript(driver, script);
+  }
+
+  /// From the splash into the first level as a player would: past its card, choosing the stick, and then `seconds`
+  /// more, by which time the fish has landed and can be steered.
+  void EnterFirstLevel(double seconds) {
+    Play(
+        "set /tutorialStep 99\nuntil scene Game\nuntil tappable TutorialInfoDialog/Joystick\n"
+        "tap TutorialInfoDialog/Joystick\ntap TutorialInfoDialog/Confirm\nuntil tappable Pause\nwait " +
+        std::to_string(seconds));
   }
 
   playtest::Driver driver;

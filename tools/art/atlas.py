@@ -6,6 +6,7 @@ import json
 import math
 import os
 import re
+import shutil
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
@@ -39,11 +40,15 @@ class Atlas:
 
     A script may set the defaults `resolution` (texture pixels per drawing unit) and `unit` (game units per drawing
     unit: 1 for interface art, 0.01 for world art drawn at 100 to the world unit); both are 1 again for the next script.
+
+    A script may also set `paged`: then each group of sprites, the part of their names before the first ".", gets a
+    texture of its own, so that a screen loads only the groups that it shows (one fish's parts, one avatar).
     """
 
     def __init__(self, name):
         self.name = name
         self.resolution = self.unit = 1
+        self.paged = False
         self.sprites, self.rig_files, self.png_files = {}, {}, {}
 
     def add(self, name, picture, pivot=(0.5, 0.5), anchor=None, border=None, trim=False, resolution=None, unit=None):
@@ -87,23 +92,37 @@ class Atlas:
         cache.mkdir(parents=True, exist_ok=True)
         with ThreadPoolExecutor(min(4, os.cpu_count() or 1)) as pool:
             list(pool.map(lambda sprite: _rasterise(sprite, cache), [*self.sprites.values(), *self.png_files.values()]))
-        sizes = {name: (s.image.width + 2 * PADDING, s.image.height + 2 * PADDING) for name, s in self.sprites.items()}
-        size, places = pack(sizes)
-        sheet = Image.new("RGBA", size)
-        entries = {}
-        for name, sprite in self.sprites.items():
-            x, y = places[name]
-            sheet.paste(_padded(sprite.image), (x, y))
-            entries[name] = _entry(sprite, x + PADDING, y + PADDING)
+        groups = {}
+        for name in self.sprites:
+            groups.setdefault(name.split(".")[0] if self.paged else self.name, []).append(name)
+        folder = assets / "atlases"
+        shutil.rmtree(folder / self.name, ignore_errors=True)  # pages of an earlier build
+        (folder / f"{self.name}.png").unlink(missing_ok=True)
+        entries, pages, total = {}, [], 0
+        for group, names in sorted(groups.items()):
+            sizes = {name: (self.sprites[name].image.width + 2 * PADDING, self.sprites[name].image.height + 2 * PADDING)
+                     for name in names}
+            size, places = pack(sizes)
+            sheet = Image.new("RGBA", size)
+            for name in names:
+                x, y = places[name]
+                sheet.paste(_padded(self.sprites[name].image), (x, y))
+                entries[name] = _entry(self.sprites[name], x + PADDING, y + PADDING)
+                if self.paged:
+                    entries[name]["page"] = len(pages)
+            file = f"{self.name}/{group}.png" if self.paged else f"{self.name}.png"
+            (folder / file).parent.mkdir(parents=True, exist_ok=True)
+            sheet.save(folder / file, compress_level=3)
+            pages.append(file)
+            total += math.prod(size)
         for path, sprite in self.png_files.items():
             file = (assets / path).resolve()
             file.parent.mkdir(parents=True, exist_ok=True)
             _padded(sprite.image).crop((PADDING, PADDING, *(side + PADDING for side in sprite.image.size))).save(file)
         for name, data in self.rig_files.items():
             _write_json(assets / "rigs" / f"{name}.json", data)
-        _write_json(assets / "atlases" / f"{self.name}.json", {"sprites": entries})
-        sheet.save(assets / "atlases" / f"{self.name}.png", compress_level=3)
-        return size
+        _write_json(folder / f"{self.name}.json", {"pages": pages, "sprites": entries} if self.paged else {"sprites": entries})
+        return len(pages), total
 
 
 class _SvgFile:

@@ -16,8 +16,8 @@ def main(folder, assets):
         return
     atlas = Atlas(folder.name)
     atlas.load_folder(folder)
-    width, height = atlas.write(assets, cache=assets.parent / "art-cache")
-    print(f"{atlas.name}: {len(atlas.sprites)} sprites, {width} x {height}, {width * height * 4 / 2**20:.1f} MiB")
+    pages, pixels = atlas.write(assets, cache=assets.parent / "art-cache")
+    print(f"{atlas.name}: {len(atlas.sprites)} sprites, {pages} page(s), {pixels * 4 / 2**20:.1f} MiB")
 
 
 if __name__ == "__main__":

@@ -14,10 +14,10 @@ LETTER_WIDTH = 6
 
 def load_sprites(assets, atlas):
     """{name: (image, entry)} of a built atlas."""
-    texture = Image.open(assets / "atlases" / f"{atlas}.png")
-    entries = json.loads((assets / "atlases" / f"{atlas}.json").read_text())["sprites"]
-    return {name: (texture.crop((x, y, x + w, y + h)), entry)
-            for name, entry in entries.items() for x, y, w, h in [entry["rect"]]}
+    table = json.loads((assets / "atlases" / f"{atlas}.json").read_text())
+    pages = [Image.open(assets / "atlases" / page) for page in table.get("pages", [f"{atlas}.png"])]
+    return {name: (pages[entry.get("page", 0)].crop((x, y, x + w, y + h)), entry)
+            for name, entry in table["sprites"].items() for x, y, w, h in [entry["rect"]]}
 
 
 def lay_out(cells, width, background):

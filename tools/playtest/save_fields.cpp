@@ -46,6 +46,8 @@ void SetSaveField(const std::string& pointer, const std::string& value) {
     save.curConfig = 0;
     game::Database::levelConfig()->FindCurrent();
   }
+  // What the game makes of such a save when it loads it, such as the features that the level has unlocked.
+  save.Load();
   save.ForceSave();
 }
 

@@ -70,6 +70,20 @@ void Get(Driver&, Arguments& arguments) {
   fmt::print("{} = {}\n", pointer, GetSaveField(pointer));
 }
 
+/// Draws the scene, like a screenshot that is not kept, and tells what the textures drawn since it began take;
+/// `textures under 40` fails when that is 40 MiB or more.
+void Textures(Driver&, Arguments& arguments) {
+  const std::string limit = arguments.Rest();
+  engine::Screenshot::Take();
+  const double mebibytes = static_cast<double>(engine::Screenshot::TextureBytes()) / (1 << 20);
+  if (limit.empty()) return fmt::print("textures = {:.1f} MiB\n", mebibytes);
+  Arguments words(limit);
+  if (words.Next() != "under") throw Failure("textures takes nothing, or under and a number of MiB");
+  if (const auto most = words.Next<double>(); mebibytes >= most) {
+    throw Failure(fmt::format("the textures take {:.1f} MiB, not under {}", mebibytes, most));
+  }
+}
+
 void Drag(Driver& driver, Arguments& arguments) {
   const engine::Vec2 from = arguments.NextPoint(), to = arguments.NextPoint();
   driver.Drag(from, to, arguments.Next<float>());
@@ -103,6 +117,7 @@ const std::map<std::string, void (*)(Driver&, Arguments&)> kCommands{
     {"shot", [](Driver&, Arguments& arguments) { engine::Screenshot::Save(arguments.Rest()); }},
     {"swim", [](Driver& driver, Arguments& arguments) { Swim(driver, arguments.Next<float>()); }},
     {"tap", [](Driver& driver, Arguments& arguments) { driver.Tap(arguments.Rest()); }},
+    {"textures", Textures},
     {"tree", [](Driver&, Arguments&) { fmt::print("{}", Driver::Tree()); }},
     {"type", Type},
     {"until", Until},

@@ -153,3 +153,43 @@ def turtle():
 def manta():
     return flat([Form("M130 -22 L100 -24 C70 -70 0 -140 -70 -150 C-30 -90 -40 -40 -90 -4 C-40 30 -40 70 -84 116 C-10 110 66 60 100 20 L130 18 "
                       "L112 6 L112 -10 Z", 6), taper([(-80, -4), (-170, -14), (-270, 6)], [14, 7, 3])], WHITE)
+
+
+def seracs(seed, height, color=ICE):
+    """Pinnacles of old blue ice, broken off at slants, with snow on their ledges and icicles under them."""
+    rng = Random(seed)
+    text = ""
+    for x, share, w, lean in ((-150, 0.58, 80, -9), (120, 0.72, 90, 8), (-30, 1, 110, -3), (200, 0.36, 60, 14), (-230, 0.3, 56, -16)):
+        h = height * share * rng.uniform(0.95, 1.05)
+        tilt = rng.uniform(0.25, 0.55) * w * rng.choice((-1, 1))
+        top_left, top_right = (-w * 0.74 + lean, -h - tilt), (w * 0.7 + lean, -h + tilt)
+        outline = [(-w, 16), (-w * 0.94, -h * 0.45), top_left, (lean + w * 0.05, -h - tilt * 0.2 - w * 0.18), top_right,
+                   (w * 0.96, -h * 0.5), (w, 16)]
+        face = polygon([(w * 0.18 + lean * 0.5, -h), (w * 0.7 + lean, -h + tilt), (w * 0.96, -h * 0.5), (w, 16), (w * 0.3, 16)])
+        cracks = [curve([(w * u, -h * rng.uniform(0.55, 0.85)), (w * u * 1.1, -h * 0.35), (w * u, 10)], 5, False) for u in (-0.5, 0.05)]
+        icicles = [polygon([(x0 - 9, y0), (x0, y0 + rng.uniform(30, 56)), (x0 + 9, y0)]) for x0, y0 in
+                   ((-w * 0.98 + 8 * i, -h * 0.45 + 4 * i) for i in range(0, 5, 2))]
+        inside = (flat(face, "#2f7fc0", 0.22) + flat(cracks, WHITE, 0.45)
+                  + flat(polygon([(-w, -h * 0.6), top_left, (lean, -h - tilt * 0.2 - w * 0.18), (-w * 0.2, -h * 0.7)]), WHITE, 0.35)
+                  + moss(rng, -w * 1.2, w * 1.2, -h + abs(tilt) + 10, SNOW, 18))
+        text += place(matte(drawing.polygon(outline, 10), color, inside, 16, top="#e6f8ff") + matte(icicles, light(color, 0.3), depth=2, line=2),
+                      x, 0)
+    return text + matte("M-300 20 Q-260 -30 -150 -36 Q0 -56 170 -34 Q270 -26 300 20 Z", SNOW, depth=8, top=WHITE)
+
+
+def ice_shelf(seed, width, height, color=ICE):
+    """The foot of a glacier: a wide wall of ice in steps, split by crevasses, with a drift of snow on top."""
+    rng = Random(seed)
+    w = width / 2
+    count = 7
+    skyline = []
+    for i in range(count + 1):
+        x = -w + width * i / count
+        y = -height * (0.55 + 0.45 * math.sin(math.pi * i / count)) * rng.uniform(0.86, 1.04)
+        skyline += [(x - width / count * 0.18, y + rng.uniform(-20, 30)), (x + width / count * 0.2, y)]
+    outline = [(-w * 1.02, 20), *skyline[1:-1], (w * 1.02, 20)]
+    crevasses = [taper([(x, skyline[min(len(skyline) - 1, 2 * i)][1] + 30), (x + rng.uniform(-16, 16), -height * 0.3), (x, 10)],
+                       [14, 8, 2]) for i, x in enumerate(-w + width * (k + 0.5) / count for k in range(count))]
+    bands = [curve([(-w, -height * k), (0, -height * k + 22), (w, -height * k)], 6, False) for k in (0.22, 0.4)]
+    inside = (flat(crevasses, "#2f7fc0", 0.3) + flat(bands, WHITE, 0.3) + moss(rng, -w * 1.1, w * 1.1, -height * 0.5, SNOW, 26))
+    return matte(drawing.polygon(outline, 14), color, inside, 22, 4, top="#e6f8ff")

@@ -212,3 +212,61 @@ def rock_arch(seed, color, cap, growth=()):
     inside = flat(specks(rng, -400, -600, 800, 600, 60, 15), dark(color, 0.3), 0.25) + moss(rng, -420, 420, -590, cap, 44)
     plants = "".join(place(plant, x, y, 0.8, x / 12) for plant, (x, y) in zip(growth, ((-190, -635), (10, -675), (190, -640))))
     return plants + matte(span, color, inside, 30, 4)
+
+
+def pillar_coral(seed, height, color):
+    """A clump of upright fingers, furred with polyps and rounded at the tips, on a low mound of their own rubble."""
+    rng = Random(seed)
+    fingers = [(-150, 0.5, 44), (-88, 0.8, 52), (-10, 1, 60), (70, 0.72, 54), (136, 0.46, 42), (-46, 0.36, 40), (104, 0.28, 36)]
+    text = ""
+    for x, share, w in sorted(fingers, key=lambda finger: -finger[1]):
+        h, lean = height * share * rng.uniform(0.94, 1.04), x * 0.1 + rng.uniform(-10, 10)
+        spine = [(x * 0.7, 20), (x * 0.86 + lean * 0.3, -h * 0.45), (x + lean, -h + w)]
+        finger = [taper(spine, [w * 2.3, w * 2, w * 1.9]), oval(x + lean, -h + w, w * 0.95, w)]
+        shade = mix(color, dark(color, 0.2), rng.uniform(0, 0.6))
+        polyps = (flat(specks(rng, x - w * 1.4, -h, w * 2.8, h, round(h / 9), 7), light(shade, 0.55), 0.55)
+                  + flat(specks(rng, x - w * 1.4, -h, w * 2.8, h, round(h / 16), 6), dark(shade, 0.3), 0.3))
+        text += matte(finger, shade, polyps, 9, top=light(shade, 0.35))
+    return text + matte("M-230 20 Q-200 -40 -110 -46 Q0 -70 120 -44 Q210 -36 240 20 Z", dark(color, 0.25), depth=8)
+
+
+def table_coral(seed, width, color):
+    """A stout stem that fans out into a broad flat table, seen a little from above, its rim fringed with branch tips."""
+    rng = Random(seed)
+    w, h = width / 2, width * 0.42
+    rim = w * 0.16
+    stem = f"M{-w * 0.14} 0 C{-w * 0.1} {-h * 0.45} {-w * 0.3} {-h * 0.8} {-w * 0.62} {-h} L{w * 0.62} {-h} C{w * 0.3} {-h * 0.8} " \
+           f"{w * 0.1} {-h * 0.45} {w * 0.14} 0 Z"
+    fringe = [oval(w * u, -h + rim * 0.55 * math.sqrt(max(0, 1 - u * u)) + rng.uniform(2, 7), w * 0.045, w * 0.06)
+              for u in [i / 13 - 1 for i in range(27)]]
+    rings = flat([stroke(oval(0, -h - 2, w * k, rim * k).d, 3) for k in (0.3, 0.58, 0.84)], dark(color, 0.2), 0.4)
+    buds = flat(specks(rng, -w * 0.9, -h - rim * 0.8, w * 1.8, rim * 1.5, 40, 4), light(color, 0.6), 0.7)
+    return (matte(stem, dark(color, 0.25), flat(specks(rng, -w * 0.5, -h, w, h, 16, 6), dark(color, 0.45), 0.35), 8)
+            + matte([oval(0, -h + rim * 0.25, w, rim), *fringe], dark(color, 0.15), depth=6)
+            + matte(oval(0, -h - 2, w * 0.97, rim * 0.9), light(color, 0.1), rings + buds, 5, top=light(color, 0.45)))
+
+
+def coral_head(seed, width, height, stone, corals):
+    """A rounded knoll of old reef, built of domes and crowned with living coral."""
+    rng = Random(seed)
+    w = width / 2
+    domes = [(-w * 0.5, height * 0.6, w * 0.5), (w * 0.46, height * 0.7, w * 0.54), (-w * 0.02, height, w * 0.62)]
+    text = ""
+    for i, (x, top, r) in enumerate(domes):
+        outline = curve([(x - r * 1.04, 20, 0), (x - r * 0.9, -top * 0.55), (x - r * 0.55, -top * 0.92), (x, -top),
+                         (x + r * 0.58, -top * 0.9), (x + r * 0.92, -top * 0.52), (x + r * 1.04, 20, 0)])
+        grooves = [curve([(x + r * u, -top * 0.96 * math.sqrt(max(0, 1 - u * u)) + 6), (x + r * u * 1.06, -top * 0.45), (x + r * u * 1.02, 0)],
+                         7, False) for u in (-0.62, -0.2, 0.24, 0.64)]
+        shade = mix(stone, dark(stone, 0.2), i / 3)
+        inside = (flat(grooves, dark(shade, 0.3), 0.3) + flat(specks(rng, x - r, -top, r * 2, top, 14, 10), dark(shade, 0.3), 0.25)
+                  + moss(rng, x - r * 1.1, x + r * 1.1, -top * 0.9, light(corals[i % len(corals)][1], 0.25), 22))
+        text += matte(outline, shade, inside, 24, 4)
+    crown = "".join(place(body, x, -top + 14, rng.uniform(0.8, 1), x / w * 14)
+                    for (body, _), (x, top, _) in zip(corals, domes))
+    return crown + text
+
+
+def table_knoll(seed, stone, color, other):
+    """Tables of coral at three heights, rising from a boulder."""
+    return (place(table_coral(seed, 560, color), 60, -130) + place(table_coral(seed + 1, 380, other), -170, -40)
+            + place(table_coral(seed + 2, 260, color), 230, 0) + place(boulder(seed, 480, 190, stone), -20, 10))

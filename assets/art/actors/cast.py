@@ -10,6 +10,7 @@ SMALL_PIXELS_PER_UNIT = 150  # small fish cost little, and some scenes enlarge t
 
 
 def build(atlas):
+    atlas.paged = True  # a level loads only the fish that swim in it
     for draw in SMALL_FISH:
         draw().add_to(atlas, SMALL_PIXELS_PER_UNIT)
     for draw in MEDIUM_FISH + ODDITIES + HUNTERS + CREATURES:

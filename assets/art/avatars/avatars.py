@@ -26,6 +26,7 @@ def avatar(actor, angles=None, shown=None, extra=None):
 
 
 def build(atlas):
+    atlas.paged = True  # a screen shows a few of them
     for draw in SMALL_FISH + MEDIUM_FISH + ODDITIES + CREATURES:
         if draw is not oyster:
             atlas.add(draw.__name__, avatar(draw()))

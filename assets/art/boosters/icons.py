@@ -5,6 +5,7 @@ SIZE = 192
 
 
 def build(atlas):
+    atlas.paged = True  # a screen shows a few of them
     for draw, _ in BOOSTERS:
         emblem = draw()
         atlas.add(draw.__name__, emblem, unit=SIZE / emblem.width, resolution=SIZE / emblem.width)

@@ -7,6 +7,6 @@ def build(atlas):
     chapter = ChapterAtlas(atlas, sand="#d5e9f7")
     chapter.near(crystals=shards, rocks=boulders(18, stone, SNOW), grass=grass(9, 230, "#7fc9d0"), coral=staghorn(6, "#c9b5f5"),
                  anemone=anemone(4, "#f5b5cf", WHITE))
-    chapter.middle(haze=0.56, stack=rock_stack(14, 440, 760, stone, SNOW, [shards]), crystals=place(shards, scale=2.3))
-    chapter.far(stack=rock_stack(15, 520, 1000, stone, SNOW, [shards]), berg=iceberg(3, 800, 760), whale=whale())
+    chapter.middle(haze=0.56, seracs=seracs(14, 720), crystals=place(shards, scale=2.3))
+    chapter.far(shelf=ice_shelf(15, 1300, 900), seracs=seracs(16, 1100), berg=iceberg(3, 800, 760), whale=whale())
     chapter.afloat(haze=0.3, berg=iceberg(1, 700, 520), floe=iceberg(2, 520, 280))

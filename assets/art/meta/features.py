@@ -65,11 +65,6 @@ def no_internet():
             + flat(stroke("M87 85 L105 103 M105 85 L87 103", 7), WHITE))
 
 
-def calendar():
-    return (solid(box(14, 20, 100, 96, 16), "#f5f0e4", 4.5, 6, flat(box(0, 0, 128, 48), RED), ink="#8a2a2a", top=WHITE)
-            + solid([box(36, 9, 10, 24, 5), box(82, 9, 10, 24, 5)], STEEL, 3, 2) + at(gold_star(), 64, 79, 0.44))
-
-
 def food_saver():
     return at(little_fish(), 62, 62, 0.7) + bubble(62, 62, 55) + at(heart(), 100, 100, 0.38, 10)
 
@@ -108,8 +103,6 @@ def build(atlas):
         "gift": gift(),
         "settings": settings(),
         "map": sea_chart(),
-        "calendar": calendar(),
-        "unlock": padlock("M40 60 L40 36 C40 2 88 4 88 34"),
         "crown": crown(),
         "coins_medium": (coin_stack(64, 80, 6) + coin_stack(34, 98, 4) + coin_stack(94, 96, 3) + at(coin(), 68, 98, 0.44)
                          + sparkle(104, 40, 11)),

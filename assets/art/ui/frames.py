@@ -110,8 +110,6 @@ def build(atlas):
         add(atlas, f"bar_{name}", 56, 40, bar_fill(color), border=(22, 0, 22, 0))
     pill = box(3, 3, 74, 66, 33)
     add(atlas, "pill_dark", 80, 72, flat(pill, "#0b2f5c", 0.62) + flat(stroke(pill.d, 3), WHITE, 0.4), border=35)
-    add(atlas, "pill_light", 80, 72, flat(pill, "#c99a52", grow=3) + flat(pill, CREAM)
-                 + edge(pill, "#f0d7a4", 0, -6), border=35)
     speech = box(5, 5, 118, 118, 44)
     add(atlas, "bubble", 128, 128, flat(speech, "#1a6fb0", grow=4.5) + flat(speech, WHITE)
                  + edge(speech, "#d8eefb", 0, -9), border=54)
@@ -125,7 +123,6 @@ def build(atlas):
     for name, color in (("badge_red", RED), ("badge_green", GREEN), ("badge_blue", BLUE)):
         add(atlas, name, 72, 56, flat(box(1, 1, 70, 54, 27), WHITE) + solid(box(5, 5, 62, 46, 23), color, 0, 5),
                      border=(30, 0, 30, 0))
-    add(atlas, "burst", 128, 128, solid(star(64, 64, 56, 46, 6, tips=12), RED, 4, 6))
     add(atlas, "joystick_base", 240, 240, joystick_base())
     add(atlas, "joystick_knob", 128, 128, flat(oval(64, 68, 59), SHADOW, 0.25)
                  + solid(oval(64, 62, 55), "#aee3fb", 4, 9, ink="#2479b8", top=WHITE)
@@ -136,9 +133,7 @@ def build(atlas):
     add(atlas, "rounded", 72, 72, flat(box(0, 0, 72, 72, 32), WHITE), border=34)
     add(atlas, "rounded_small", 32, 32, flat(box(0, 0, 32, 32, 12), WHITE), border=14)
     add(atlas, "rounded_outline", 72, 72, flat(stroke(box(4, 4, 64, 64, 28).d, 7), WHITE), border=34)
-    add(atlas, "square", 16, 16, flat(box(0, 0, 16, 16, 0), WHITE), border=4)
     add(atlas, "fade", 16, 64, graded(box(0, 0, 16, 64, 0), [(0, WHITE, 1), (1, WHITE, 0)]))
-    add(atlas, "spotlight", 128, 128, radial(64, 64, 63, [(0.88, WHITE, 0), (1, WHITE, 1)], box(0, 0, 128, 128, 0)))
     add(atlas, "rays", 224, 224, rays())
     add(atlas, "glow", 96, 96, halo(48, 48, 47, WHITE))
     add(atlas, "sparkle", 64, 64, halo(32, 32, 24, WHITE, 0.8) + sparkle(32, 32, 30))

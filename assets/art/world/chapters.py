@@ -1,7 +1,5 @@
-"""Each chapter's round road marker and its card."""
+"""Each chapter's round road marker."""
 from _portraits import *
-
-CARD_WIDTH, CARD_HEIGHT = 448, 280
 
 
 def scene(chapter, width, height, floor, scale):
@@ -19,13 +17,7 @@ def marker(chapter):
             + solid(hoop(88, 86, 75, 11), GOLD, 3, 3))
 
 
-def card(chapter):
-    window = box(8, 8, CARD_WIDTH - 16, CARD_HEIGHT - 16, 34)
-    return (within(window, scene(chapter, CARD_WIDTH, CARD_HEIGHT, 228, 0.48))
-            + flat(stroke(window.d, 14), "#136eae") + flat(stroke(window.d, 8), WHITE))
-
-
 def build(atlas):
+    atlas.paged = True  # the lobby shows two markers, and only the world map shows the map
     for chapter in PORTRAITS:
         add(atlas, f"marker_{chapter}", 176, 176, marker(chapter))
-        add(atlas, f"card_{chapter}", CARD_WIDTH, CARD_HEIGHT, card(chapter))

@@ -35,10 +35,14 @@ Row PlayerRow() {
           .idFrame = info.idFrame};
 }
 
-Row DrawOpponent(const LeagueConfigData& league, const std::vector<std::string>& names) {
+/// Draws one opponent. Its name is taken out of `unused`, so that no two rows share a name while the tier has names
+/// enough; `names` fills it again once all are taken.
+Row DrawOpponent(const LeagueConfigData& league, const std::vector<std::string>& names,
+                 std::vector<std::string>& unused) {
   const UserProfileConfig& profile = *Database::userProfileConfig();
   Row row;
-  row.userName = ListExt::Random(names);
+  if (unused.empty()) unused = names;
+  row.userName = unused.empty() ? std::string() : ListExt::PopRandom(unused);
   row.score = Random::Range(league.minScore, league.maxScore);
   row.idAvatar = Random::Range(0, static_cast<int>(profile.avatarData.size()));
   row.idFrame = Random::Range(0, static_cast<int>(profile.frameData.size()));
@@ -54,7 +58,12 @@ void LeaderboardSaveData::GetNewLeaderboardData() {
   std::vector<std::string> names;
   Database::Ins()->nameLeagueConfig.GetNameDataWithTier(userLeagueTier, names);
 
-  ListExt::Fill(leaderboardData, std::max(league.totalPlayer - 1, 1), [&] { return DrawOpponent(league, names); });
+  // The player's own name is left to the player's row, unless the tier has no other.
+  const std::string& own = UserSaveData::Ins()->userInfo.userName;
+  if (std::ranges::any_of(names, [&own](const std::string& name) { return name != own; })) std::erase(names, own);
+  std::vector<std::string> unused;
+  ListExt::Fill(leaderboardData, std::max(league.totalPlayer - 1, 1),
+                [&] { return DrawOpponent(league, names, unused); });
   leaderboardData.front().score = league.maxScore - 1;  // to overtake the leader is to leave the league's range
   leaderboardData.push_back(PlayerRow());
   SortLeaderboard();

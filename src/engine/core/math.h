@@ -101,6 +101,8 @@ struct Rect {
   Vec2 Size() const { return max - min; }
   float Width() const { return max.x - min.x; }
   float Height() const { return max.y - min.y; }
+  /// False for an empty, inverted or undefined rectangle.
+  bool HasArea() const { return Width() > 0.f && Height() > 0.f; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
   bool Overlaps(const Rect& o) const {
     return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y;

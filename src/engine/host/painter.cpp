@@ -79,7 +79,9 @@ Painter::Painter(SDL_Window& window, bool waitsForDisplay)
 
 void Painter::PaintScene(SDL_Point corner) {
   const DrawList& list = renderer.Gather();
+  drawCount = 0;
   textures.DropUnused(list);
+  textures.Prefetch(list);
   if (list.Ambient()) PaintLightMap(list);
 
   const bool hasBars = corner.x > 0 || corner.y > 0;
@@ -119,6 +121,7 @@ void Painter::PaintLightMap(const DrawList& list) {
     const SDL_FRect place{area.min.x * scale.x, (list.Size().y - area.max.y) * scale.y, area.Width() * scale.x,
                           area.Height() * scale.y};
     SDL_RenderCopyF(device.get(), disc, nullptr, &place);
+    ++drawCount;
   }
   SDL_SetRenderTarget(device.get(), previousTarget);
 }
@@ -143,6 +146,7 @@ void Painter::PaintBatch(const DrawList::Batch& batch, Vec2 screenSize) {
                         reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
                         static_cast<int>(batch.vertices.size()), batch.indices.data(),
                         static_cast<int>(batch.indices.size()), sizeof(int));
+  ++drawCount;
 }
 
 void Painter::SetDrawColor(Color color) {

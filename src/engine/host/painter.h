@@ -19,6 +19,9 @@ class Painter {
   /// Paints the scene into the device's current target, with its top left corner at `corner` and bars around it.
   void PaintScene(SDL_Point corner = {});
   SDL_Renderer& Device() const { return *device; }
+  const TextureCache& Textures() const { return textures; }
+  /// The calls that put the last scene on the device, the light map's included.
+  int DrawCount() const { return drawCount; }
 
  private:
   void PaintLightMap(const DrawList& list);
@@ -30,6 +33,7 @@ class Painter {
   SdlPtr<SDL_Texture> lightMap;
   std::shared_ptr<Texture> lightDisc;
   Renderer renderer;
+  int drawCount = 0;
 };
 
 }  // namespace engine

@@ -40,4 +40,6 @@ Image Screenshot::Take() {
   return image;
 }
 
+std::size_t Screenshot::TextureBytes() { return *offscreen ? (*offscreen)->painter.Textures().Bytes() : 0; }
+
 }  // namespace engine

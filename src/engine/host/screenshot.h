@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 
 #include "engine/render/image.h"
@@ -12,6 +13,8 @@ class Screenshot {
  public:
   static Image Take();
   static void Save(const std::filesystem::path& pngFile) { Take().SavePng(pngFile); }
+  /// What the textures drawn by the screenshots since the scene began take on the graphics device; 0 before the first.
+  static std::size_t TextureBytes();
 };
 
 }  // namespace engine

@@ -1,9 +1,13 @@
 #include "engine/host/texture_cache.h"
 
+#include <SDL_image.h>
 #include <SDL_opengl.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <future>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -29,9 +33,31 @@ Function GlFunction(const char* name) {
   return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
 
+/// Each pixel the mean of four of the level above. A software device makes its own mipmaps far more slowly.
+Image HalfSize(const Image& image) {
+  Image half(std::max(1, image.width / 2), std::max(1, image.height / 2));
+  for (int y = 0; y < half.height; ++y) {
+    const int top = std::min(2 * y, image.height - 1), bottom = std::min(2 * y + 1, image.height - 1);
+    for (int x = 0; x < half.width; ++x) {
+      const int left = std::min(2 * x, image.width - 1), right = std::min(2 * x + 1, image.width - 1);
+      const Pixel* corners[] = {&image.At(left, top), &image.At(right, top), &image.At(left, bottom),
+                                &image.At(right, bottom)};
+      const auto mean = [&corners](std::uint8_t Pixel::* channel) {
+        int sum = 2;
+        for (const Pixel* corner : corners) sum += corner->*channel;
+        return static_cast<std::uint8_t>(sum / 4);
+      };
+      half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    }
+  }
+  return half;
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer& device) : device(device) {
+  // The decoders load their libraries here, before any thread of Prefetch asks for them.
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   Scene::OnLoaded->Add(this, [this] { isNewScene = true; });
 }
 
@@ -41,9 +67,23 @@ SDL_Texture* TextureCache::Get(const Texture& texture, bool grey) {
   if (isNew || copy.version != texture.Version()) {
     copy.source = texture;
     copy.version = texture.Version();
-    Guarded("loading a texture", [&] { Upload(copy, grey); });
+    Guarded("loading a texture", [&] { Upload(place->first, copy); });
   }
   return copy.pixels.get();
+}
+
+std::size_t TextureCache::Bytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [key, copy] : copies) {
+    int width = 0, height = 0;
+    if (!copy.pixels || SDL_QueryTexture(copy.pixels.get(), nullptr, nullptr, &width, &height) != 0) continue;
+    const std::size_t base = std::size_t(width) * std::size_t(height) * sizeof(Pixel);
+    bytes += base;
+    if (copy.source && !copy.source->IsEditable()) {
+      for (int level = 1; level <= kSmallestMipLevel; ++level) bytes += base >> (2 * level);
+    }
+  }
+  return bytes;
 }
 
 void TextureCache::DropUnused(const DrawList& list) {
@@ -54,11 +94,58 @@ void TextureCache::DropUnused(const DrawList& list) {
   };
   std::erase_if(copies, [&](const auto& each) { return !each.second.source || (isNewScene && !isShown(each.first)); });
   isNewScene = false;
+  decoded.clear();  // what the last frame did not draw after all
+  // The decoding threads' heaps would otherwise keep the room of every picture that they have handed over.
+  if (std::exchange(hasDecodedAside, false)) malloc_trim(0);
 }
 
-void TextureCache::Upload(Copy& copy, bool grey) {
-  Image image = copy.source->ReadPixels();
-  if (grey) RemoveColor(image);
+void TextureCache::Prefetch(const DrawList& list) {
+  std::vector<std::pair<Key, const Texture*>> wanted;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const Texture* texture = batch.material.texture;
+    if (!texture || texture->IsEditable()) continue;
+    const Key key(texture->Id(), batch.material.grey);
+    const auto copy = copies.find(key);
+    if (copy != copies.end() && copy->second.version == texture->Version()) continue;
+    if (decoded.contains(key) || std::ranges::any_of(wanted, [&](const auto& each) { return each.first == key; })) {
+      continue;
+    }
+    wanted.emplace_back(key, texture);
+  }
+  if (wanted.size() < 2) return;  // nothing to gain
+  hasDecodedAside = true;
+
+  std::vector<std::future<Decoded>> jobs;
+  jobs.reserve(wanted.size());
+  for (const auto& [key, texture] : wanted) {
+    jobs.push_back(std::async(std::launch::async, [texture, grey = key.second] { return Decode(*texture, grey); }));
+  }
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    try {
+      decoded.insert_or_assign(wanted[i].first, jobs[i].get());
+    } catch (const std::exception&) {
+      // Get reads it again, and reports what is wrong with it.
+    }
+  }
+}
+
+TextureCache::Decoded TextureCache::Decode(const Texture& texture, bool grey) {
+  Decoded result{.image = texture.ReadPixels()};
+  if (grey) RemoveColor(result.image);
+  if (!texture.IsEditable()) {
+    result.mipmaps.reserve(kSmallestMipLevel);
+    for (int level = 1; level <= kSmallestMipLevel; ++level) {
+      result.mipmaps.push_back(HalfSize(level == 1 ? result.image : result.mipmaps.back()));
+    }
+  }
+  return result;
+}
+
+void TextureCache::Upload(const Key& key, Copy& copy) {
+  const auto ready = decoded.find(key);
+  const Decoded pictures = ready != decoded.end() ? std::move(ready->second) : Decode(*copy.source, key.second);
+  if (ready != decoded.end()) decoded.erase(ready);
+  const Image& image = pictures.image;
   if (!copy.pixels) {
     copy.pixels =
         Created(SDL_CreateTexture(&device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height),
@@ -66,21 +153,26 @@ void TextureCache::Upload(Copy& copy, bool grey) {
     SDL_SetTextureScaleMode(copy.pixels.get(), SDL_ScaleModeLinear);
   }
   SDL_UpdateTexture(copy.pixels.get(), nullptr, image.pixels.data(), image.width * int{sizeof(Pixel)});
-  if (!copy.source->IsEditable()) AddMipmaps(*copy.pixels);
+  if (!pictures.mipmaps.empty()) AddMipmaps(*copy.pixels, pictures.mipmaps);
 }
 
 /// SDL has no mipmaps, but lends its texture to OpenGL. Other devices go without.
-void TextureCache::AddMipmaps(SDL_Texture& texture) const {
+void TextureCache::AddMipmaps(SDL_Texture& texture, const std::vector<Image>& levels) const {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(&device, &info);
   if (std::string_view(info.name) != "opengl" || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
-  const auto generate = GlFunction<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap");
   const auto set = GlFunction<decltype(&glTexParameterf)>("glTexParameterf");
-  if (generate && set) {
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipLevel);
+  const auto store = GlFunction<decltype(&glPixelStorei)>("glPixelStorei");
+  const auto load = GlFunction<decltype(&glTexImage2D)>("glTexImage2D");
+  if (set && store && load) {
+    store(GL_UNPACK_ROW_LENGTH, 0);
+    store(GL_UNPACK_ALIGNMENT, 1);
+    for (int level = 1; const Image& each : levels) {
+      load(GL_TEXTURE_2D, level++, GL_RGBA8, each.width, each.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, each.pixels.data());
+    }
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(levels.size()));
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipBias);
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    generate(GL_TEXTURE_2D);
   }
   SDL_GL_UnbindTexture(&texture);
 }

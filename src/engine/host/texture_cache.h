@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
+
+#include "engine/render/image.h"
 
 #include "engine/core/ref.h"
 #include "engine/host/sdl.h"
@@ -20,7 +23,13 @@ class TextureCache : public Entity {
   SDL_Texture* Get(const Texture& texture, bool grey);
   /// Call before painting `list`, so that the old makes room before the new is loaded.
   void DropUnused(const DrawList& list);
+  /// Decodes the files of all the pictures that `list` shows and the device lacks, each on a thread of its own, so that
+  /// the first frame of a scene waits for the largest of them rather than for all of them in turn.
+  void Prefetch(const DrawList& list);
   std::size_t Count() const { return copies.size(); }
+  /// What the copies take on the device, counting the smaller levels that a picture from a file gets for drawing it
+  /// small, whether or not this device makes them.
+  std::size_t Bytes() const;
 
  private:
   struct Copy {
@@ -29,13 +38,21 @@ class TextureCache : public Entity {
     std::uint32_t version = 0;
   };
   using Key = std::pair<std::uint64_t, bool>;  // the texture's id, and whether the copy is grey
+  struct Decoded {
+    Image image;
+    std::vector<Image> mipmaps;  // from half the size down; none for pictures that change
+  };
 
-  void Upload(Copy& copy, bool grey);
-  void AddMipmaps(SDL_Texture& texture) const;
+  static Decoded Decode(const Texture& texture, bool grey);
+
+  void Upload(const Key& key, Copy& copy);
+  void AddMipmaps(SDL_Texture& texture, const std::vector<Image>& levels) const;
 
   SDL_Renderer& device;
   std::map<Key, Copy> copies;
+  std::map<Key, Decoded> decoded;  // by Prefetch, for the next Get
   bool isNewScene = false;
+  bool hasDecodedAside = false;
 };
 
 }  // namespace engine

@@ -3,17 +3,21 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <thread>
 
 #include "engine/app.h"
 #include "engine/assets/assets.h"
+#include "engine/core/scene.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/host/input_feed.h"
 #include "engine/host/painter.h"
 #include "engine/host/screen_fit.h"
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
 
 namespace engine {
 namespace {
@@ -76,6 +80,30 @@ SdlPtr<SDL_Window> Open(const WindowOptions& options) {
   return window;
 }
 
+/// With TIDEGULP_FRAME_LOG naming a file, every frame shown is a line there: the wall clock in seconds when it was
+/// presented, the device calls that drew it, the clicks that buttons have answered so far and the scene's name.
+/// Performance runs read it while the game goes on.
+class FrameLog {
+ public:
+  FrameLog() {
+    if (const char* path = std::getenv("TIDEGULP_FRAME_LOG"); path && *path) file.reset(std::fopen(path, "w"));
+  }
+
+  void Write(int drawCount) {
+    if (!file) return;
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::fprintf(file.get(), "%.6f %d %d %s\n", std::chrono::duration<double>(now).count(), drawCount,
+                 ui::Button::ClicksAnswered(), Scene::Name().c_str());
+    std::fflush(file.get());
+  }
+
+ private:
+  struct Closer {
+    void operator()(std::FILE* open) const { std::fclose(open); }
+  };
+  std::unique_ptr<std::FILE, Closer> file;
+};
+
 /// Measures the frames and holds them to the target rate.
 class Pacer {
  public:
@@ -125,6 +153,7 @@ class Window::Shell {
     const glm::ivec2 corner = FitScreen(Pixels()).min;
     painter.PaintScene({corner.x, corner.y});
     SDL_RenderPresent(&painter.Device());
+    frameLog.Write(painter.DrawCount());
     isDamaged = false;
   }
 
@@ -163,6 +192,7 @@ class Window::Shell {
   glm::ivec2 windowedSize;
   bool openedFullscreen = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
   Painter painter{*window, true};
+  FrameLog frameLog;
   bool isDamaged = false;
 };
 

@@ -114,7 +114,7 @@ void DrawList::Light(Vec2 center, float radius, Color color) {
   if (area.Overlaps(state.clip)) lights.push_back({area, color * state.tint});
 }
 
-DrawList::Batch* DrawList::Append(Material material, std::span<const Vertex> vertices) {
+DrawList::Batch* DrawList::Append(const Material& material, std::span<const Vertex> vertices) {
   constexpr float kFar = std::numeric_limits<float>::max();
   const Affine toScreen = ToScreen();
   Rect bounds{Vec2(kFar), Vec2(-kFar)};
@@ -129,7 +129,7 @@ DrawList::Batch* DrawList::Append(Material material, std::span<const Vertex> ver
     shows |= projected.back().color.a > 0;
   }
   bounds = bounds.Intersection(material.clip);
-  if (!shows || !(bounds.Width() > 0.f && bounds.Height() > 0.f)) return nullptr;
+  if (!shows || !bounds.HasArea()) return nullptr;
 
   Batch& batch = BatchFor(material, bounds);
   batch.vertices.insert(batch.vertices.end(), projected.begin(), projected.end());

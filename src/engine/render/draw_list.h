@@ -102,7 +102,7 @@ class DrawList {
 
  private:
   /// Adds the vertices to a fitting batch and returns it; null when none of them would show.
-  Batch* Append(Material material, std::span<const Vertex> vertices);
+  Batch* Append(const Material& material, std::span<const Vertex> vertices);
   Batch& BatchFor(const Material& material, const Rect& bounds);
 
   Vec2 size;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -15,7 +16,7 @@ struct Pixel {
   std::uint8_t r = 0, g = 0, b = 0, a = 0;
 
   static Pixel From(Color color) {
-    const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255.f + 0.5f); };
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255.f)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
   }
   bool operator==(const Pixel&) const = default;
@@ -32,15 +33,22 @@ struct Image {
 
   Image() = default;
   Image(int width, int height, Pixel fill = {})
-      : width(width), height(height), pixels(static_cast<std::size_t>(width * height), fill) {}
+      : width(width),
+        height(height),
+        pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {}
 
   /// From the bytes of a PNG or JPEG file; none when they are not one.
   static std::optional<Image> Decode(std::string_view bytes);
   /// Throws when the file cannot be written.
   void SavePng(const std::filesystem::path& file) const;
 
-  Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
-  const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+  Pixel& At(int x, int y) { return pixels[Index(x, y)]; }
+  const Pixel& At(int x, int y) const { return pixels[Index(x, y)]; }
+
+ private:
+  std::size_t Index(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+  }
 };
 
 }  // namespace engine

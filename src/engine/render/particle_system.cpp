@@ -105,10 +105,10 @@ Affine ParticleSystem::Placement() const {
 
 void ParticleSystem::RecordTrails() {
   for (std::size_t i = 0; i < trails.size(); ++i) {
-    auto& [births, recorded] = trails[i];
-    if (births.empty()) continue;
-    for (const int born = BornCount(preset->emitters[i]); recorded < born; ++recorded) {
-      births[static_cast<std::size_t>(recorded) % births.size()] = Placement();
+    Trail& trail = trails[i];
+    if (trail.births.empty()) continue;
+    for (const int born = BornCount(preset->emitters[i]); trail.recorded < born; ++trail.recorded) {
+      trail.births[static_cast<std::size_t>(trail.recorded) % trail.births.size()] = Placement();
     }
   }
 }

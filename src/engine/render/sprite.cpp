@@ -32,9 +32,20 @@ class Atlases {
   static Table ReadTable(const std::string& atlas) {
     const std::string path = "atlases/" + atlas;
     if (!Assets::Exists(path + ".json")) return {};
-    const auto texture = Texture::FromAsset(path + ".png");
+    const Json json = Json::Load(path + ".json");
+    // An atlas that is split into pages lists their files; each page reaches the graphics device on its own.
+    std::vector<std::shared_ptr<Texture>> pages;
+    if (json["pages"]) {
+      for (const Json& page : json["pages"].Items())
+        pages.push_back(Texture::FromAsset("atlases/" + page.As<std::string>()));
+    } else {
+      pages.push_back(Texture::FromAsset(path + ".png"));
+    }
     Table table;
-    for (const auto& [key, entry] : Json::Load(path + ".json")["sprites"].Members()) {
+    for (const auto& [key, entry] : json["sprites"].Members()) {
+      const auto page = static_cast<std::size_t>(entry["page"].Or(0));
+      if (page >= pages.size()) entry["page"].Fail("names no page of the atlas");
+      const auto& texture = pages[page];
       const auto [x, y, width, height] = FourNumbers(entry["rect"]);
       Sprite::Data data{.name = atlas + "/" + key,
                         .texture = texture,

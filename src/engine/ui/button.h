@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/static.h"
 #include "engine/ui/pointer.h"
 
 namespace engine::ui {
@@ -26,6 +27,9 @@ class Button : public Selectable {
  public:
   Event<> onClick;
 
+  /// The clicks that a usable button has answered in this run: the moment the interface first takes input shows here.
+  static int ClicksAnswered() { return *clicksAnswered; }
+
   /// Adds a listener: `OnClick(dialog, &Dialog::CloseBtnHandle)` or `OnClick(owner, [] { ... })`.
   template <class Target, class Function>
   Button& OnClick(Target&& owner, Function function) {
@@ -35,8 +39,13 @@ class Button : public Selectable {
 
  protected:
   void OnPointerClick(const PointerEvent&) override {
-    if (IsUsable()) onClick();
+    if (!IsUsable()) return;
+    ++*clicksAnswered;
+    onClick();
   }
+
+ private:
+  static inline Static<int> clicksAnswered{0};
 };
 
 }  // namespace engine::ui

@@ -121,9 +121,9 @@ Font::Bitmap Font::Render(char32_t code, int pixelSize, float outline) {
   return Fattened(*shape, pen, outline + kExtraWeight * em);
 }
 
-char32_t Font::OrSubstitute(char32_t code) const {
-  return TTF_GlyphIsProvided32(faces->measuring.get(), code) ? code : U'?';
-}
+bool Font::Has(char32_t code) const { return TTF_GlyphIsProvided32(faces->measuring.get(), code) != 0; }
+
+char32_t Font::OrSubstitute(char32_t code) const { return Has(code) ? code : U'?'; }
 
 /// The bars, which nothing kerns with, keep overhanging letters out of the measure.
 float Font::MeasureBetweenBars(std::initializer_list<char32_t> codes) const {

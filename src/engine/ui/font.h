@@ -28,6 +28,8 @@ class Font {
   static Font& Main();
   ~Font();
 
+  /// Whether the typeface has a shape for the letter; any other is drawn as "?".
+  bool Has(char32_t code) const;
   float Advance(char32_t code);
   float Kerning(char32_t before, char32_t code);
   /// The letter with `pixelSize` pixels to the em, made `outline` pixels fatter all round.

@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "foundation/ext/date_time_ext.h"
+#include "foundation/ext/string_ext.h"
 #include "level/fish/main_character.h"
 #include "level/game_controller.h"
 #include "level/in_game_define.h"
@@ -14,8 +15,8 @@ void UIResultTimeMode::Enable() {
   const std::int64_t seconds = uIMenuGrowthTimeMode->TimeExtent();
   const std::int64_t bonus = seconds * Database::globalConfig()->multipleTimeBonus;
   timeReminingTxt->SetText(DateTimeExt::ToStringTime_M_S(seconds));
-  bonusScoreTxt->SetText(std::to_string(bonus));
-  totalScoreTxt->SetText(std::to_string(bonus + gameController->report.TotalScore()));
+  bonusScoreTxt->SetText(StringExt::ToStringEnUs(bonus));
+  totalScoreTxt->SetText(StringExt::ToStringEnUs(bonus + gameController->report.TotalScore()));
   ShowCatches();
 }
 

@@ -159,20 +159,25 @@ void Topbar::ShowAndSetUpProgressLevel(Callback<> onUpdateDone) {
   StartRoutine(SetUpProgressLevel(std::move(onUpdateDone)));
 }
 
+bool Topbar::HasChapters() {
+  const auto& chapters = Database::Ins()->groupLevel;
+  return chapters && !chapters->groupLevel.empty();
+}
+
 Routine Topbar::SetUpProgressLevel(Callback<> onUpdateDone) {
   ShowProgressLevel(false);
-  co_await Until([] {
-    const auto& chapters = Database::Ins()->groupLevel;
-    return chapters && !chapters->groupLevel.empty();
-  });
-  if (isFirstShowProgressLevel) {
-    progressLevel->SetUp();
-    ShowProgressLevel(true);
-    chapterTxt->SetText(progressLevel->GetChapter());
-    isFirstShowProgressLevel = false;
-    if (CurLevel() <= kLastOpeningLevel) ShowAndUpdateProgressLevel(true);
-  }
+  co_await Until(&Topbar::HasChapters);
+  BuildProgressLevel();
   onUpdateDone();
+}
+
+void Topbar::BuildProgressLevel() {
+  if (!isFirstShowProgressLevel) return;
+  progressLevel->SetUp();
+  ShowProgressLevel(true);
+  chapterTxt->SetText(progressLevel->GetChapter());
+  isFirstShowProgressLevel = false;
+  if (CurLevel() <= kLastOpeningLevel) ShowAndUpdateProgressLevel(true);
 }
 
 void Topbar::ShowAndUpdateProgressLevel(bool ignoreUpdateChapter) {
@@ -191,9 +196,12 @@ void Topbar::UpdateChapterLocalize() {
 bool Topbar::IsShowNewCharacter(std::string& newNameCharacter) {
   newNameCharacter.clear();
   auto& met = UserSaveData::Ins()->inventory.newCharacter1stTimes;
+  const bool isFirstFish = CurLevel() == 1;
+  // A lobby left before its strip was built (Play tapped while it came in) would otherwise never present the fish
+  // that the next level brings: the strip is built here, as soon as the chapters are known.
+  if (!isFirstFish && isFirstShowProgressLevel && HasChapters()) BuildProgressLevel();
   std::string name;
   if (!progressLevel->HaveNewCharacter1stTimes(name) || std::ranges::count(met, name) > 0) return false;
-  const bool isFirstFish = CurLevel() == 1;
   if (!isFirstFish && isFirstShowProgressLevel) return false;
 
   met.push_back(name);

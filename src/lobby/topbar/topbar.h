@@ -89,6 +89,9 @@ class Topbar : public Component {
   void OnCreate() override;
 
   Routine SetUpProgressLevel(Callback<> onUpdateDone);
+  static bool HasChapters();
+  /// Builds the strip, unless it stands already.
+  void BuildProgressLevel();
   void ShowProgressLevel(bool isShown);
   CollectGoldAnim& TakeFlight(const Template& flight, const Object& start);
 

@@ -3,6 +3,8 @@
 #include "data/database.h"
 #include "level/game_event.h"
 #include "lobby/topbar/topbar.h"
+#include "meta/rewards/ui_reward.h"
+#include "meta/rewards/ui_reward_claimed.h"
 
 namespace game {
 
@@ -19,14 +21,33 @@ void DailyRewardDialog::OnShow() {
   Database::Tracking(AnalyticsEventDefine::dailyrw_open, {AnalyticsValues::Player(), *sourceOpen});
 }
 
-void DailyRewardDialog::ClaimRewardHanle(const std::vector<RewardData>& /*rewards*/) {
+void DailyRewardDialog::ClaimRewardHanle(const std::vector<RewardData>& rewards) {
   dailyRewardUI->SetActive(false);
-  (isGrantRewardOpen ? grantRewardUI : rewardClaimUI)->SetActive(true);
+  if (!isGrantRewardOpen) {
+    rewardClaimUI->SetActive(true);
+    return;
+  }
+  ShowGranted(rewards);
+  grantRewardUI->SetActive(true);
+  // The hidden claim panel has the same list and pays it, once the day button has recorded which day this is.
+  Tween::CallAfterReal(this, 0.f, [this] { rewardClaimed->ClaimReward(); });
+}
+
+void DailyRewardDialog::ShowGranted(const std::vector<RewardData>& rewards) {
+  while (grantCells.size() < rewards.size()) {
+    grantCells.push_back(grantCellSample.Instantiate(grantContainer).Get<UIRewardExt>());
+  }
+  for (const auto& cell : grantCells) cell->GetObject().SetActive(false);
+  for (std::size_t i = 0; i < rewards.size(); ++i) {
+    grantCells[i]->UpdateUI(rewards[i]);
+    grantCells[i]->GetObject().SetActive(true);
+  }
 }
 
 void DailyRewardDialog::OnHide() {
   View::OnHide();
   GameEvent::OnShowReward->Remove(this);
+  if (rewardClaimed) rewardClaimed->StopClaimAnim();
   Topbar::BringToFront();
 }
 

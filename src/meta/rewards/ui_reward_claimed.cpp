@@ -34,6 +34,7 @@ void UIRewardClaimed::OnCreate() {
 }
 
 void UIRewardClaimed::UpdateUI(const std::vector<RewardData>& list) {
+  StopClaimAnim();
   rewards = list;
   isDoubleReward = false;
   isRewardClaimed = false;
@@ -99,7 +100,7 @@ void UIRewardClaimed::ClaimReward() {
     if (cell->GetObject().IsActive()) cell->RunAnim();
   }
   const float endDelay = hasBooster && InventoryPointShown() ? kBoosterFlightSeconds : 0.f;
-  Tween::CallAfterReal(this, endDelay, [this] { onClaimAnimEnd(); });
+  claimAnimEnd = Tween::CallAfterReal(this, endDelay, [this] { onClaimAnimEnd(); });
 }
 
 void UIRewardClaimed::ClaimUnclaimed(bool isSaved) {

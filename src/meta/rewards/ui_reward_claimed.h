@@ -26,6 +26,8 @@ class UIRewardClaimed : public Component {
   void UpdateUI(const std::vector<RewardData>& list);
   void DoubleRewardHandle();
   void ClaimReward();
+  /// Forgets the end of a hand-out still in flight, so that it cannot close a later showing.
+  void StopClaimAnim() const { claimAnimEnd.Kill(); }
 
   bool IsDoubleReward() const { return isDoubleReward; }
   bool IsRewardClaimed() const { return isRewardClaimed; }
@@ -43,6 +45,7 @@ class UIRewardClaimed : public Component {
   bool isDoubleReward = false;
   bool isRewardClaimed = false;
   bool hasShown = false;  // a list has been put on show
+  Tween claimAnimEnd;
 };
 
 }  // namespace game

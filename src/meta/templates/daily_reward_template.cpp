@@ -24,7 +24,7 @@ void DayCell(Object& parent, UIRewardButton& button, int index) {
   button.rewards.push_back(reward);
 }
 
-UIRewardButton& DayButton(Object& parent, DailyRewardController& controller, int day) {
+UIRewardButton& DayButton(Object& parent, DailyRewardDialog& dialog, DailyRewardController& controller, int day) {
   const bool isLast = day == kDays;
   const auto button = kit::BlankButton(parent, fmt::format("Day{}", day), isLast ? kLastDaySize : kDaySize);
   auto& reward = button.Add<UIRewardButton>();
@@ -47,16 +47,20 @@ UIRewardButton& DayButton(Object& parent, DailyRewardController& controller, int
 
   button.OnClick(reward, &UIRewardButton::OnClaimBtnHandle);
   reward.onRewardAdsClick.Add(controller, &DailyRewardController::TrackingRewardAdsClick);
+  // A missed day bought with a video goes straight into the bag.
+  reward.onRewardAdsSuccess.Add(dialog, &DailyRewardDialog::MarkGrantRewardOpen);
   return reward;
 }
 
-void BuildDayGrid(const kit::Widget<ui::RectTransform>& page, DailyRewardController& controller) {
+void BuildDayGrid(const kit::Widget<ui::RectTransform>& page, DailyRewardDialog& dialog,
+                  DailyRewardController& controller) {
   constexpr float kGap = 24.f;
   constexpr float kGridHeight = 2 * kDaySize.y + kGap;
   const auto grid = kit::Grid(page, "Days", kDaySize, 3, kGap).AlongTop(kGridHeight, 8);
-  for (int day = 1; day < kDays; ++day) controller.dailyButtonRewards.push_back(DayButton(grid, controller, day));
+  for (int day = 1; day < kDays; ++day)
+    controller.dailyButtonRewards.push_back(DayButton(grid, dialog, controller, day));
   const auto last = kit::Box(page, "LastDay").At(Anchor::Top, {0, -(8 + kGridHeight + kGap)}, kLastDaySize);
-  controller.dailyButtonRewards.push_back(DayButton(last, controller, kDays));
+  controller.dailyButtonRewards.push_back(DayButton(last, dialog, controller, kDays));
 
   auto& countdown = page.Add<UIDailyCountDown>();
   countdown.infoDescription = {.localizedContent = "daily.next_gift"};
@@ -92,6 +96,7 @@ void BuildClaimPanel(const kit::Widget<ui::RectTransform>& page, DailyRewardDial
   panel.cellSample = {"UI/DailyRewardClaimCell", BuildClaimCell};
   Object& first = panel.cellSample.Instantiate(cells.GetObject());
   panel.templateCell = first.Get<UIRewardExt>();
+  dialog.rewardClaimed = panel;
 
   const auto buttons = kit::Column(page, "Buttons", 24).AlongBottom(2 * 144 + 24, 40);
   buttons->Align(Anchor::Center);
@@ -107,9 +112,9 @@ void BuildClaimPanel(const kit::Widget<ui::RectTransform>& page, DailyRewardDial
   forward.targetButton = claim;
 
   panel.onClaimAnimStart.Add(controller, &DailyRewardController::ClaimRewardSuccessfull);
-  // The rewards have flown: the dialog closes, unless the player has closed it already.
+  // The rewards have flown: the dialog closes, unless the player has closed it already or reads the grant panel.
   panel.onClaimAnimEnd.Add(dialog, [&dialog] {
-    if (dialog.UIView().IsShown()) dialog.Hide();
+    if (dialog.UIView().IsShown() && !dialog.IsGrantRewardOpen()) dialog.Hide();
   });
 }
 
@@ -126,7 +131,7 @@ void BuildDailyRewardDialog(Object& root) {
   controller.loop = true;
   controller.disableMissedGift = false;
   controller.watchAdsGetMissedGift = true;
-  BuildDayGrid(grid, controller);
+  BuildDayGrid(grid, dialog, controller);
   dialog.dailyRewardUI = grid;
 
   const auto claim = kit::Box(frame.body, "ClaimPanel").Hidden();
@@ -134,8 +139,13 @@ void BuildDailyRewardDialog(Object& root) {
   dialog.rewardClaimUI = claim;
 
   const auto grant = kit::Box(frame.body, "GrantPanel").Hidden();
-  kit::Icon(grant, "Gift", "meta/gift", 320).At(Anchor::Center, {0, 200});
-  kit::Paragraph(grant, "Message", "daily.granted").CenterAt(Anchor::Center, {0, -60}, {760, 160});
+  kit::Rays(grant, 1000).At(Anchor::Center, {0, 220});
+  kit::Icon(grant, "Gift", "meta/gift", 240).At(Anchor::Top, {0, -40});
+  const auto granted = kit::Row(grant, "Rewards", 24).CenterAt(Anchor::Center, {0, 120}, {800, 280});
+  granted->Align(Anchor::Center);
+  dialog.grantContainer = granted;
+  dialog.grantCellSample = {"UI/DailyRewardGrantCell", BuildClaimCell};
+  kit::Paragraph(grant, "Message", "daily.granted").CenterAt(Anchor::Center, {0, -160}, {760, 160});
   kit::Button(grant, "Ok", "common.ok").CenterAt(Anchor::Bottom, {0, 120}).OnClick(dialog, &View::Hide);
   dialog.grantRewardUI = grant;
 }

@@ -7,6 +7,7 @@
 #include "foundation/view/ui_view_id.h"
 #include "lobby/widgets/animation_do_tween_manager.h"
 #include "meta/league/leaderboard_dialog.h"
+#include "meta/league/leaderboard_enhance_scroller.h"
 #include "meta/league/leaderboard_rank_up_controller.h"
 #include "meta/league/leaderboard_scroller_controller.h"
 #include "meta/league/leaderboard_scroller_item.h"
@@ -157,6 +158,7 @@ void BuildLeaderboardDialog(Object& root) {
   const Board board = AddBoard(column, "Board");
   board.card.Flexible();
   dialog.leaderboardScrollerController = board.controller;
+  board.controller.GetObject().Add<LeaderboardEnhanceScroller>().sample = RowTemplate();
 
   const auto you = kit::Box(column, "You").High(kRowHeight);
   dialog.userLeagueInfo = AddLooseRow(you, "Row");

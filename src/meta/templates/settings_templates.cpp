@@ -102,6 +102,10 @@ void BuildRateUsDialog(Object& root) {
   kit::Icon(thanks, "Heart", "ui/star", 240);
   kit::Label(thanks, "Title", "rating.thanks_title", kit::Ink(64)).High(88);
   kit::Paragraph(thanks, "Message", "rating.thanks", kit::Ink(42));
+  // A player who still wants to write a review can go to the store's page from here, when the build has one.
+  const auto store = kit::LinkButton(thanks, "Store", "rating.store").High(96);
+  store.OnClick(dialog, &RateUsDialog::TraditionalRate);
+  if (platform::Services::Get().settings.links.storeApp.empty()) store.Hidden();
   const auto ok = kit::Box(thanks, "Footer").High(152);
   kit::Button(ok, "Ok", "common.ok").CenterAt(Anchor::Center, {}, {440, 144}).OnClick(dialog, &View::Hide);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -19,6 +20,9 @@ constexpr std::array kLevelColours{"#e8f4ff", "#ffd75e", "#ffab91", "#ff5c7a"};
 constexpr engine::Vec2 kCommandSize{312.f, 128.f};
 constexpr float kCommandGap = 24;
 constexpr float kTopInset = 152;  // clear of the frame rate
+constexpr float kReadoutHeight = 72;
+constexpr float kMargin = 48;
+constexpr std::size_t kCommandsPerRow = 3;
 
 std::string Marked(const engine::LogLine& line) {
   std::string text = line.text.size() > kLongestLine ? line.text.substr(0, kLongestLine) + "..." : line.text;
@@ -44,22 +48,49 @@ DebugConsole& DebugConsole::Build(engine::Object& root) {
   auto& clear = AddRoundButton(window, "Clear", "orange", "restart").OnClick(console, &DebugConsole::Clear);
   clear.GetRect().At(ui::Anchor::TopRight, {-200, -kTopInset}, {128, 128});
 
-  console.scroll = ui::AddRect(window, "Log").Stretch({48, 200, 48, kTopInset + 152}).Add<ui::ScrollView>();
+  console.scroll = ui::AddRect(window, "Log").Add<ui::ScrollView>();
   console.lines = console.scroll->Content().Add<ui::Text>(
       ui::TextStyle{.size = 28, .alignment = ui::Anchor::TopLeft, .minScale = 1});
-  console.commands = ui::AddRect(window, "Commands").AlongBottom(kCommandSize.y, 48, 48).GetObject();
+  console.commands = ui::AddRect(window, "Commands").GetObject();
+  console.readouts = ui::AddRect(window, "Readouts").GetObject();
+  console.Relayout();
   return console;
 }
 
+void DebugConsole::AddReadout(const std::string& name, const std::string& text, engine::Callback<> command) {
+  auto& rect = ui::AddRect(*readouts, name).Stretch();
+  ui::AddRect(rect, "Label").Stretch().Add<ui::Text>(OutlinedStyle(36), text).Align(ui::Anchor::Left);
+  rect.Add<ui::Button>().OnClick(this, [command = std::move(command)] { command(); });
+}
+
 void DebugConsole::AddCommand(const std::string& name, engine::Callback<> command) {
-  const float left = static_cast<float>(commands->Children().size()) * (kCommandSize.x + kCommandGap);
-  auto& rect = ui::AddRect(*commands, name).At(ui::Anchor::Left, {left, 0}, kCommandSize);
+  auto& rect = ui::AddRect(*commands, name);
   rect.Add<ui::Image>("ui/button_purple");
   ui::AddRect(rect, "Label").Stretch({24, 30, 24, 12}).Add<ui::Text>(OutlinedStyle(40), name);
   rect.Add<ui::Button>().OnClick(this, [this, command = std::move(command)] {
     SetOpen(false);
     command();
   });
+  Relayout();
+}
+
+void DebugConsole::Relayout() {
+  // The commands fill rows from the top, so many of them push the log up rather than off the screen.
+  const std::span<engine::Object* const> buttons = commands->Children();
+  const int rows = std::max<int>(1, static_cast<int>((buttons.size() + kCommandsPerRow - 1) / kCommandsPerRow));
+  const float height = static_cast<float>(rows) * (kCommandSize.y + kCommandGap) - kCommandGap;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const auto column = static_cast<float>(i % kCommandsPerRow);
+    const auto row = static_cast<float>(i / kCommandsPerRow);
+    ui::RectOf(*buttons[i])
+        .At(ui::Anchor::TopLeft, {column * (kCommandSize.x + kCommandGap), -row * (kCommandSize.y + kCommandGap)},
+            kCommandSize);
+  }
+  ui::RectOf(*commands).AlongBottom(height, kMargin, kMargin);
+  const float readoutsBottom = kMargin + height + kCommandGap;
+  ui::RectOf(*readouts).AlongBottom(kReadoutHeight, readoutsBottom, kMargin);
+  ui::RectOf(scroll->GetObject())
+      .Stretch({kMargin, readoutsBottom + kReadoutHeight + kCommandGap, kMargin, kTopInset + 152});
 }
 
 void DebugConsole::OnUpdate() {

@@ -23,8 +23,13 @@ class DebugConsole : public engine::Component {
   /// A button of that name which closes the window and runs `command`.
   void AddCommand(const std::string& name, engine::Callback<> command);
 
+  /// A line of that name above the commands, whose first child is its text, reading `text`; a tap runs `command` and
+  /// keeps the window open, so that what the command writes there can be read.
+  void AddReadout(const std::string& name, const std::string& text, engine::Callback<> command);
+
  private:
   void OnUpdate() override;
+  void Relayout();
   void SetOpen(bool open);
   void Clear();
   void Refresh();
@@ -32,6 +37,7 @@ class DebugConsole : public engine::Component {
   engine::Ref<engine::Object> opener;
   engine::Ref<engine::Object> window;
   engine::Ref<engine::Object> commands;
+  engine::Ref<engine::Object> readouts;
   engine::Ref<engine::ui::ScrollView> scroll;
   engine::Ref<engine::ui::Text> lines;
   std::uint64_t clearedAt = 0;  // both count the log's lines

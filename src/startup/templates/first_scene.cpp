@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "foundation/internet_checker.h"
 #include "foundation/sound/sound_controller.h"
+#include "foundation/sound/test_sound.h"
 #include "foundation/view/dialog_manager.h"
 #include "foundation/view/view_manager.h"
 #include "lobby/templates/topbar_template.h"
@@ -19,6 +20,12 @@ void BuildDebugConsole(Object& root, AdsManager& ads) {
   console.AddCommand("Video", {ads, &AdsManager::TestAds});
   console.AddCommand("Interstitial", {ads, &AdsManager::TestInterAds});
   console.AddCommand("Networks", {ads, &AdsManager::ShowMediationDebugger});
+  // Plays the lobby's track; from then on Q switches the music on and off.
+  console.AddCommand("Music test", {console, [&root] {
+                                      if (!root.Get<TestSound>()) root.Add<TestSound>();
+                                    }});
+  // Tapped, it reads how much memory the game uses.
+  console.AddReadout("Get Ram", "RAM", {console, [] { DialogManager::Ins()->GetUsedRAM(); }});
 }
 
 }  // namespace

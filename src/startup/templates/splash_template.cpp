@@ -35,7 +35,7 @@ void BuildThemeArt(Object& root, const ThemeArt& art) {
   sea.SetLocalScale(Vec3(kUnitsPerWorldUnit));
   BuildScenery(sea, art.chapter, {.bounds = kSea, .seed = 4});
 
-  kit::Picture(root, "Hunter", art.hunter).CenterAt(Anchor::Center, {-590, -520}).Add<kit::Bob>(Vec2(36, 16), 2.6f);
+  kit::Picture(root, "Hunter", art.hunter).CenterAt(Anchor::Center, {-620, -470}).Add<kit::Bob>(Vec2(36, 16), 2.6f);
   kit::Picture(root, "Hero", art.hero).CenterAt(Anchor::Center, {40, 40}).Add<kit::Bob>(Vec2(0, 22), 1.8f);
   AddLogo(root, art).Add<kit::Pulse>(0.02f, 2.4f);
 }
