@@ -7,6 +7,7 @@
 #   RUN       seconds of game time in each run, 3000 by default
 #   JOBS      runs at once, 4 by default
 #   OUT       where the saves, scripts and logs go, a fresh temporary folder by default
+#   OPTIONS   more playtest options for the runs, such as "--fps 30 --size 480x1040"
 # Each run is a line "SAVE SEED: passed" or "SAVE SEED: FAILED, see LOG"; the exit status is that of the worst.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -68,7 +69,8 @@ get /inventory/userBooster
 get /userInfo/starfishCollected
 play 1
 PLAY
-  if "$playtest" --seed "$seed" --data-dir "$folder" "$folder.play" >"$folder.log" 2>&1 &&
+  # shellcheck disable=SC2086
+  if "$playtest" $options --seed "$seed" --data-dir "$folder" "$folder.play" >"$folder.log" 2>&1 &&
     ! grep -E '"(value|amount)": ?-|starfishCollected = -' "$folder.log" >/dev/null; then
     echo "$save $seed: passed"
   else
@@ -77,7 +79,8 @@ PLAY
   fi
 }
 export -f one_run
-export out playtest run_seconds
+options=${OPTIONS:-}
+export out playtest run_seconds options
 
 make_saves
 mkdir -p "$out/runs"
