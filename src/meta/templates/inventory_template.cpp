@@ -44,6 +44,7 @@ std::vector<Ref<ui::Toggle>> BuildSlots(const kit::Widget<ui::RectTransform>& ar
   row->Align(Anchor::Center);
   auto& group = row.Add<ui::ToggleGroup>();
   std::vector<Ref<ui::Toggle>> slots;
+  slots.reserve(kSlots);
   for (int index = 0; index < kSlots - 1; ++index) {
     slots.push_back(BuildSlot<BoosterEquipedToggle>(row, group, dialog, index).toggle);
   }

@@ -307,7 +307,7 @@ void BuildTutorialScene(Object& scene) {
   controller.righthHandTut = step3.uiAnimatorRight->GetObject();
 
   // 4, 6 and 8: talks on the zoomed view.
-  const auto addTalk = [&](auto& step, std::string name, const std::vector<std::string>& lines) {
+  const auto addTalk = [&](auto& step, const std::string& name, const std::vector<std::string>& lines) {
     step.showPoint = Marker(markers, name + "Place", kTalkPlace);
     step.cam1 = cam1;
     step.camZoom = camZoom;
