@@ -1,5 +1,7 @@
 #include "engine/render/light.h"
 
+#include <algorithm>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 
@@ -44,9 +46,12 @@ void Light2D::Draw(DrawList& list) { list.Light({}, radius * UnturnedScale(list)
 Halo::Halo() { sorting.layer = SortingLayer::Background; }
 
 void Halo::Draw(DrawList& list) {
-  const float size = 2.f * radius * UnturnedScale(list);
+  const float scale = UnturnedScale(list);
+  // Spread wider, the same light lies thinner on the water, and a light widened over the whole screen would else wash
+  // it all out.
+  const Color strength = Color().WithAlpha(1.f / std::max(scale, 1.f));
   list.state.blend = Blend::Additive;
-  list.Quad(LightDisc().get(), Rect::FromCenter({}, Vec2(size)), {{0.f, 0.f}, {1.f, 1.f}});
+  list.Quad(LightDisc().get(), Rect::FromCenter({}, Vec2(2.f * radius * scale)), {{0.f, 0.f}, {1.f, 1.f}}, strength);
 }
 
 }  // namespace engine

@@ -33,7 +33,7 @@ class Light2D : public Drawable {
 
 /// A soft glow in the shape of a light, added to what lies behind it: where the art is too dark for a Light2D alone to
 /// show, a halo on the Background layer makes its circle plain without washing out the fish in it. In its own colour,
-/// as strong as its alpha; its size follows the object's scale.
+/// as strong as its alpha; its size follows the object's scale, and above a scale of 1 it grows fainter as it widens.
 class Halo : public Drawable {
  public:
   float radius = 1.f;
