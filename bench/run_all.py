@@ -29,6 +29,8 @@ BARE_TITLE = "Bare window"
 BUSIEST_LEVEL = 60  # the most fish of any dark map, with jellyfish, oysters, the mermaid and five boosters
 
 # The save of a player who has finished the first play and stands before the busiest level, with the lobby's trees.
+# A dialog's buttons take taps while it still pops in, smaller than at rest: the trees that give the places to click
+# are printed once it has come to rest, or a click aimed at the close button lands on the gift beside it.
 SAVE_SCRIPT = f"""set /tutorialStep 99
 set /curLevel {BUSIEST_LEVEL}
 set /markCanShowTutFishBook 2
@@ -36,6 +38,7 @@ set /markCanShowTutInventory 2
 set /userDailyReward/markCanShowTutDailyReward 2
 until scene Lobby
 until tappable DailyRewardDialog/Close
+wait 1
 tree
 tap DailyRewardDialog/Close
 until gone DailyRewardDialog
@@ -46,6 +49,7 @@ tree
 LEVEL_SCRIPT = SAVE_SCRIPT + """tap Play
 until scene Game
 until tappable PreBooster/Play
+wait 1
 tree
 """
 
