@@ -33,6 +33,9 @@ class SingletonMono : public Component {
   void OnDestroy() override { applicationIsQuitting = true; }
 
  private:
+  // Only the class that names itself as T can derive from this base.
+  SingletonMono() = default;
+  friend T;
   static bool Register() {
     instance = Scene::Find<T>();
     if (!*instance) return false;

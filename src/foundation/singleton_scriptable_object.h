@@ -17,8 +17,9 @@ engine::Json LoadConfigResource(std::string_view nameType);
 
 /// The base of a configuration asset that is read once and then shared, and that lives as long as the application.
 /// T is anything that engine::Json can read. What is written into it is never written back.
+/// The records that derive from it are aggregates, which the reader brace-initialises, so its constructor is public.
 template <class T>
-class SingletonScriptableObject {
+class SingletonScriptableObject {  // NOLINT(bugprone-crtp-constructor-accessibility)
  public:
   /// The name counts only until a load has succeeded. Null when there is no such resource; a broken one is a fault too.
   static T* Instance(std::string_view nameType) {

@@ -315,7 +315,7 @@ void GameController::TryAgain(Callback<> onDone) {
 
   if (mainCharacter->Hp() <= 0) {
     mainCharacter->ActiveEatCollide(false);
-    revival = Fall().OnComplete(this, [this, onDone] { Resume(onDone); });
+    revival = Fall().OnComplete(this, [this, onDone = std::move(onDone)] { Resume(onDone); });
   } else {
     Resume(onDone);
   }

@@ -15,6 +15,9 @@ class SceneInstance {
   }
 
  private:
+  // Only the class that names itself as T can derive from this base.
+  SceneInstance() = default;
+  friend T;
   static inline Static<Ref<T>> instance;
 };
 

@@ -120,7 +120,7 @@ std::optional<VisibleObject> Driver::Find(std::string_view name) {
 
 std::optional<Vec2> Driver::TapPointOf(const VisibleObject& target) {
   for (const Vec2& share : {Vec2(0.5f, 0.5f), {0.2f, 0.2f}, {0.8f, 0.8f}, {0.2f, 0.8f}, {0.8f, 0.2f}, {0.5f, 0.03f}}) {
-    const Vec2 point = target.screenRect.min + target.screenRect.Size() * share;
+    Vec2 point = target.screenRect.min + target.screenRect.Size() * share;
     const auto pressed = Inspector::PressedAt(point);
     if (!pressed) continue;
     // A label is tapped through the button that it lies on.

@@ -48,7 +48,9 @@ class BroadPhase {
     constexpr float kFar = 65536.f;  // keeps the number positive, so that the cast rounds down
     return static_cast<int>(std::min(2.f * kFar, std::max(0.f, value / kCellSize + kFar)));
   }
-  static std::size_t CellAt(int x, int y) { return static_cast<std::size_t>(y % kSide * kSide + x % kSide); }
+  static std::size_t CellAt(int x, int y) {
+    return static_cast<std::size_t>(y % kSide) * kSide + static_cast<std::size_t>(x % kSide);
+  }
 
   template <class Action>
   static void ForEachCell(const Rect& bounds, Action action) {

@@ -1,5 +1,7 @@
 #include "engine/render/sprite.h"
 
+#include <fmt/core.h>
+
 #include <array>
 #include <map>
 #include <vector>
@@ -47,7 +49,7 @@ class Atlases {
       if (page >= pages.size()) entry["page"].Fail("names no page of the atlas");
       const auto& texture = pages[page];
       const auto [x, y, width, height] = FourNumbers(entry["rect"]);
-      Sprite::Data data{.name = atlas + "/" + key,
+      Sprite::Data data{.name = fmt::format("{}/{}", atlas, key),
                         .texture = texture,
                         .uv = {Vec2(x, y + height) / texture->Size(), Vec2(x + width, y) / texture->Size()},
                         .size = entry["size"].As<Vec2>(),

@@ -23,7 +23,8 @@ InverseMask::InverseMask(Color cover) {
 
 bool InverseMask::Covers(Vec2 point) const {
   RectTransform* hole = Hole();
-  return Graphic::Covers(point) && !(hole && Length(EllipseIn(*hole).Inverse().Point(point)) < 1.f);
+  const bool inHole = hole && Length(EllipseIn(*hole).Inverse().Point(point)) < 1.f;
+  return Graphic::Covers(point) && !inHole;
 }
 
 RectTransform* InverseMask::Hole() const {

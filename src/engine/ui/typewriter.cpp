@@ -4,7 +4,7 @@
 
 namespace engine::ui {
 
-void Typewriter::ShowText(std::string text) {
+void Typewriter::ShowText(std::string_view text) {
   GetObject().Get<Text>()->SetText(text).visibleLetters = 0;
   typing = true;
   typed = 0.f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/event.h"
 #include "engine/core/time.h"
@@ -15,7 +16,7 @@ class Typewriter : public Element {
   Clock clock = Clock::Real;
   Event<> onTextShown;
 
-  void ShowText(std::string text);
+  void ShowText(std::string_view text);
   bool IsTyping() const { return typing; }
   /// Shows the rest at once.
   void Skip();

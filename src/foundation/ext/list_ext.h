@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <ranges>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -295,6 +296,7 @@ void SortDesc(std::vector<T>& sequence, Getter getter) {
 template <class Sequence, class Getter>
 auto Map(const Sequence& sequence, Getter getter) {
   std::vector<std::remove_cvref_t<decltype(detail::CallIndexed(getter, *std::begin(sequence), 0))>> results;
+  if constexpr (std::ranges::sized_range<const Sequence>) results.reserve(std::ranges::size(sequence));
   for (const auto& item : sequence) results.push_back(detail::CallIndexed(getter, item, detail::Count(results)));
   return results;
 }

@@ -70,6 +70,9 @@ class PoolManager {
   std::map<std::size_t, Pool> pools;  // by template id
 
  private:
+  // Only the class that names itself as Manager can derive from this base.
+  PoolManager() = default;
+  friend Manager;
   Pool& CreatePool(const Template& source) {
     return pools.try_emplace(source.Id(), source, static_cast<Manager*>(this)->GetObject()).first->second;
   }

@@ -32,7 +32,7 @@ class View : public Component {
     return std::any_cast<const T&>(params.at(index));
   }
   template <class T>
-  T ParamOr(std::size_t index, T fallback) const {
+  T ParamOr(std::size_t index, const T& fallback) const {
     const T* value = index < params.size() ? std::any_cast<T>(&params[index]) : nullptr;
     return value ? *value : fallback;
   }

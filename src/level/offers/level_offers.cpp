@@ -43,7 +43,7 @@ void LevelOffers::CheckLoseStreak(Ref<MainCharacter> fish, Callback<HeadStart> o
     Database::Tracking(AnalyticsEventDefine::rw_foodsaver_show, AnalyticsValues::Player(RunningLevel()));
     if (const auto dialog = DialogManager::Ins()->Show(Dialogs::LoseStreakDialog).As<LoseStreakDialog>()) {
       dialog->onAction = {
-          this, [onDone](bool isWatched) {
+          this, [onDone = std::move(onDone)](bool isWatched) {
             const UserAds& streak = UserSaveData::Ins()->ads;
             onDone(isWatched ? HeadStart{streak.loseStreakBestLv, streak.loseStreakBestExp} : HeadStart{});
           }};
@@ -51,7 +51,7 @@ void LevelOffers::CheckLoseStreak(Ref<MainCharacter> fish, Callback<HeadStart> o
     }
   } else if (OffersDoubleExp()) {
     if (const auto dialog = DialogManager::Ins()->Show(Dialogs::AdsDoubleExpDialog).As<AdsDoubleExpDialog>()) {
-      dialog->onAction = {this, [fish, onDone](bool isWatched) {
+      dialog->onAction = {this, [fish, onDone = std::move(onDone)](bool isWatched) {
                             if (fish) fish->SetIsX2ExpAds(isWatched);
                             onDone(HeadStart{});
                           }};

@@ -207,7 +207,7 @@ void AddSound(Object& object, const std::vector<SoundDefine>& sounds) {
 /// A copy of an effect to leave in the water, with its sound.
 Template EffectSample(std::string_view preset, std::vector<SoundDefine> sounds) {
   std::string path = "Effects/fish/" + std::string(preset);
-  return Template(std::move(path), [preset = std::string(preset), sounds](Object& root) {
+  return Template(std::move(path), [preset = std::string(preset), sounds = std::move(sounds)](Object& root) {
     root.Add<ParticleSystem>(preset);
     AddSound(root, sounds);
   });

@@ -1,5 +1,7 @@
 #include "level/templates/level_scene.h"
 
+#include <string>
+
 #include "data/database.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -61,16 +63,23 @@ void AddMainCamera(Object& scene) {
                               .DetectOnly({InGameDefine::kFishTag, InGameDefine::kCreatureTag});
 }
 
-engine::VirtualCamera& AddFollowCamera(Object& scene) {
-  Object& camera = scene.AddChild("Follow Camera");
+/// A virtual camera at the reference height, fitted to the screen's shape.
+engine::VirtualCamera& AddVirtualCamera(Object& scene, std::string name, int priority) {
+  Object& camera = scene.AddChild(std::move(name));
   camera.SetPosition(Vec3(0.f, 0.f, kCameraZ));
   auto& lens = camera.Add<engine::VirtualCamera>();
   lens.orthographicSize = kReferenceHalfHeight;
-  lens.priority = kFollowPriority;
+  lens.priority = priority;
+  FitToScreen(camera);
+  return lens;
+}
+
+engine::VirtualCamera& AddFollowCamera(Object& scene) {
+  auto& lens = AddVirtualCamera(scene, "Follow Camera", kFollowPriority);
   lens.deadZone = kDeadZone;
   lens.softZone = kSoftZone;
   lens.dampingSeconds = kDampingSeconds;
-  FitToScreen(camera);
+  Object& camera = lens.GetObject();
   camera.Add<CameraDeadZone>().virtualCamera = lens;
   camera.Add<StressReceiver2D>().cam = lens;
   return lens;
@@ -78,14 +87,9 @@ engine::VirtualCamera& AddFollowCamera(Object& scene) {
 
 /// Holds the view still while the level empties before a restart.
 engine::VirtualCamera& AddRestartCamera(Object& scene) {
-  Object& camera = scene.AddChild("Restart Camera");
-  camera.SetPosition(Vec3(0.f, 0.f, kCameraZ));
-  auto& lens = camera.Add<engine::VirtualCamera>();
-  lens.orthographicSize = kReferenceHalfHeight;
-  lens.priority = kRestartPriority;
+  auto& lens = AddVirtualCamera(scene, "Restart Camera", kRestartPriority);
   lens.blendSeconds = kRestartBlendSeconds;
-  FitToScreen(camera);
-  camera.SetActive(false);
+  lens.GetObject().SetActive(false);
   return lens;
 }
 

@@ -16,14 +16,13 @@ void AddPausePanel(Object& parent, UIIngame& hub, UIReborn& losePanel) {
   pause.uIGameControl = hub.controlObj;
   pause.uiReborn = losePanel;
 
-  pause.musicSwitch = kit::SwitchRow(frame.body, "Music", "ui/icon_music", "common.music");
-  pause.soundSwitch = kit::SwitchRow(frame.body, "Sound", "ui/icon_sound", "common.sound");
-  pause.virateSwitch = kit::SwitchRow(frame.body, "Vibration", "ui/icon_vibration", "common.vibration");
-  kit::Label(frame.body, "Controls", "hud.controls", kit::Ink(40, kit::kSoftInk));
-  const SteeringChoice steering = AddSteeringChoice(frame.body);
-  pause.leftJoystick = steering.joystick;
-  pause.rightJoystick = steering.swipe;
-  pause.joystickPosSwitch = AddSideSwitch(frame.body);
+  const PlayerSwitches lines = AddPlayerSwitches(frame.body, "hud.controls");
+  pause.musicSwitch = lines.music;
+  pause.soundSwitch = lines.sound;
+  pause.virateSwitch = lines.vibration;
+  pause.leftJoystick = lines.steering.joystick;
+  pause.rightJoystick = lines.steering.swipe;
+  pause.joystickPosSwitch = lines.side;
   pause.onControlChanged.Add(hub, [&hub] { FollowSavedSide(hub); });
 
   kit::Spacer(frame.body, 8);

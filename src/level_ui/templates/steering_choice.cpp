@@ -57,4 +57,15 @@ UISwitchOnOff& AddSideSwitch(Object& column) {
   return control;
 }
 
+PlayerSwitches AddPlayerSwitches(Object& column, std::string_view controlsKey) {
+  PlayerSwitches lines;
+  lines.music = kit::SwitchRow(column, "Music", "ui/icon_music", "common.music");
+  lines.sound = kit::SwitchRow(column, "Sound", "ui/icon_sound", "common.sound");
+  lines.vibration = kit::SwitchRow(column, "Vibration", "ui/icon_vibration", "common.vibration");
+  kit::Label(column, "Controls", controlsKey, kit::Ink(40, kit::kSoftInk));
+  lines.steering = AddSteeringChoice(column);
+  lines.side = AddSideSwitch(column);
+  return lines;
+}
+
 }  // namespace game

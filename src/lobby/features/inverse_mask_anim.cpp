@@ -11,10 +11,13 @@ void InverseMaskAnim::Active(Callback<> onDone) {
   if (!std::exchange(isActived, false)) return;
   GetObject().SetLocalScale(scaleUp);
   GetObject().SetActive(true);
-  tween = Tween::Scale(GetObject(), scaleDown, timeAnim).Ease(easeAnim).RealTime().OnComplete(this, [this, onDone] {
-    onDone();
-    isActived = true;
-  });
+  tween = Tween::Scale(GetObject(), scaleDown, timeAnim)
+              .Ease(easeAnim)
+              .RealTime()
+              .OnComplete(this, [this, onDone = std::move(onDone)] {
+                onDone();
+                isActived = true;
+              });
 }
 
 void InverseMaskAnim::Deactive() {

@@ -84,7 +84,7 @@ void LobbyProgressLevel::ActivePassLevel(Callback<const std::string&> OnGetNewCh
   }
 
   FinishDot(*dotLevels[curGroup->mapsLevel.size() - 1]);
-  Tween::CallAfterReal(this, kStepSeconds, [this, newGroup, OnGetNewChapterName] {
+  Tween::CallAfterReal(this, kStepSeconds, [this, newGroup, OnGetNewChapterName = std::move(OnGetNewChapterName)] {
     curGroup = newGroup;
     Tween::CallAfterReal(this, 2.f * kStepSeconds,
                          [this, OnGetNewChapterName] { OnGetNewChapterName(PassLevelHandle(true)); });

@@ -68,7 +68,8 @@ Routine LeaderboardScrollerController::FirstPositioning() {
   co_await EndOfFrame();
   const int last = std::max(0, static_cast<int>(_data.size()) - 1);
   const int row = inside ? oldRankData->rank - 1 : last;
-  const float below = inside && !isUserCellOnTop ? scrollHeight * static_cast<float>(totalCellVisible / 2) : 0.f;
+  const int wholeCellsBelow = totalCellVisible / 2;
+  const float below = inside && !isUserCellOnTop ? scrollHeight * static_cast<float>(wholeCellsBelow) : 0.f;
   scroller->JumpTo(row, below);
   co_await EndOfFrame();
   if (!cloneScrollItem) co_return;
@@ -99,7 +100,7 @@ void LeaderboardScrollerController::StartAnim(int newRank, Callback<> onDone) {
       Tween::Scale(cloneScrollItem->GetObject(), scaleOutFactor, scaleOutTime)
           .Ease(scaleOutEase)
           .RealTime()
-          .OnComplete(this, [this, i, onDone] {
+          .OnComplete(this, [this, i, onDone = std::move(onDone)] {
             animation = Tween::CallAfterReal(this, kLiftWait, [this, i, onDone] {
               const int rank = _data.empty() ? 1 : _data[i].rank;
               const bool nearTop = scroller->CellAt(i) && i < totalCellVisible / 2;

@@ -41,7 +41,7 @@ void UIRewardExt::UpdateUI(const RewardData& reward) {
   goldRewardObj->SetActive(!isBooster);
   for (const auto& part : isBooster ? boosterComponent : goldComponent) part->SetActive(true);
   doubleRewardObj->SetActive(false);
-  for (Tween tween : {scaleUp, move, turn, shrink}) tween.Kill();
+  for (const Tween& tween : {scaleUp, move, turn, shrink}) tween.Kill();
   GetObject().SetLocalRotation(0.f);
   GetObject().SetLocalScale(1.f);
 }

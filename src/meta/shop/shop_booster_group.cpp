@@ -29,7 +29,8 @@ void ShopBoosterGroup::OnEnable() {
     ++shown;
   }
   // One row more than the full ones, as the list has always been laid out.
-  boosterContent->SetHeight(boosterHeightEachLine * static_cast<float>(shown / boosterAmountEachLine + 1));
+  const int lines = shown / boosterAmountEachLine + 1;
+  boosterContent->SetHeight(boosterHeightEachLine * static_cast<float>(lines));
 
   if (boosterItems.empty()) return;
   curBoosterSelected = boosterItems.front();

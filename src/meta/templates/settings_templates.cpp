@@ -58,14 +58,13 @@ void BuildSettingDialog(Object& root) {
     dialog.Hide();
   });
   root.Add<UserSetting>().settingObj = frame.body;  // the page of settings, whatever showed last
-  dialog.musicSwitch = kit::SwitchRow(frame.body, "Music", "ui/icon_music", "common.music");
-  dialog.soundSwitch = kit::SwitchRow(frame.body, "Sound", "ui/icon_sound", "common.sound");
-  dialog.virateSwitch = kit::SwitchRow(frame.body, "Vibration", "ui/icon_vibration", "common.vibration");
-  kit::Label(frame.body, "Controls", "settings.controls", kit::Ink(40, kit::kSoftInk));
-  const SteeringChoice steering = AddSteeringChoice(frame.body);
-  dialog.leftJoystick = steering.joystick;
-  dialog.rightJoystick = steering.swipe;
-  dialog.joystickPosToggle = AddSideSwitch(frame.body);
+  const PlayerSwitches lines = AddPlayerSwitches(frame.body, "settings.controls");
+  dialog.musicSwitch = lines.music;
+  dialog.soundSwitch = lines.sound;
+  dialog.virateSwitch = lines.vibration;
+  dialog.leftJoystick = lines.steering.joystick;
+  dialog.rightJoystick = lines.steering.swipe;
+  dialog.joystickPosToggle = lines.side;
   AddLanguages(frame.body);
   AddIdentifier(frame.body, dialog);
   AddLinks(frame.body, dialog);

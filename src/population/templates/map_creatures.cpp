@@ -96,6 +96,7 @@ Ref<CreatureController> AddOysters(Object& map, const CreatureLayout& layout, co
 engine::Spline& AddMermaidPath(MermaidTrigger& trigger, const CreatureLayout::Mermaid& layout, const Rect& water,
                                bool isMirrored) {
   std::vector<Vec2> points;
+  points.reserve(layout.path.size());
   for (const Vec2& share : layout.path)
     points.push_back(PlaceIn(water, {isMirrored ? 1.f - share.x : share.x, share.y}));
   auto& path = trigger.GetObject().AddChild("Path").Add<engine::Spline>().SetPoints(points);

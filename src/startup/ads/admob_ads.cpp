@@ -79,7 +79,8 @@ void AdmobAds::TryLoadAppOpen(std::size_t index) {
 
 void AdmobAds::LoadAppOpenLocal(const std::string& unit, Callback<bool, double> onAnswer) {
   using Ad = std::shared_ptr<platform::AppOpenAd>;
-  const auto handler = [this, unit, onAnswer, requested = Time::Now(Clock::Real)](Ad ad, const std::string& error) {
+  const auto handler = [this, unit, onAnswer = std::move(onAnswer), requested = Time::Now(Clock::Real)](
+                           Ad ad, const std::string& error) {
     const double seconds = Time::Now(Clock::Real) - requested;
     OnLoadAnswer(unit, seconds, std::move(ad), error);
     onAnswer(*AppOpenStatus == game::AppOpenStatus::Success, seconds);

@@ -43,7 +43,7 @@ void AdsHandler::Active() {
   mediation.onBannerRevenuePaid.Add(this, &AdsHandler::RewardBannerRevenue);
 }
 
-void AdsHandler::ShowInters(bool giveUpStatus, bool isCompleteLevel, Callback<> onCloseAds) {
+void AdsHandler::ShowInters(bool giveUpStatus, bool isCompleteLevel, const Callback<>& onCloseAds) {
   const AdInterstitial rules = AdRules().adInters;
   if (!rules.status) return onCloseAds();
 
@@ -70,8 +70,9 @@ void AdsHandler::ShowInters(bool giveUpStatus, bool isCompleteLevel, Callback<> 
 }
 
 void AdsHandler::ShowRewardAds(Callback<> onRewarded, Callback<> onFailed, RewardAdsReason /*reason*/) {
-  AdsManager::Instance()->ShowRewardedVideo({this, [this, onRewarded] { StartRoutine(WaitRewardAds(onRewarded)); }},
-                                            {this, [this, onFailed] { StartRoutine(WaitAdFailed(onFailed)); }});
+  AdsManager::Instance()->ShowRewardedVideo(
+      {this, [this, onRewarded = std::move(onRewarded)] { StartRoutine(WaitRewardAds(onRewarded)); }},
+      {this, [this, onFailed = std::move(onFailed)] { StartRoutine(WaitAdFailed(onFailed)); }});
 }
 
 void AdsHandler::ShowWatchAdFailed() {

@@ -21,7 +21,7 @@ class AdsHandler : public SingletonMono<AdsHandler> {
 
   /// Shows an interstitial when the rules allow. `onCloseAds` runs exactly once: now, or after the ad.
   /// `giveUpStatus` skips the comeback grace.
-  void ShowInters(bool giveUpStatus, bool isCompleteLevel, Callback<> onCloseAds);
+  void ShowInters(bool giveUpStatus, bool isCompleteLevel, const Callback<>& onCloseAds);
 
   /// Ask AdsManager::RewardVideoReady first, and call ShowWatchAdFailed instead when it says no: without a video,
   /// neither callback runs. `onFailed` is for a video that was closed early or could not be shown.

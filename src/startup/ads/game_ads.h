@@ -33,12 +33,14 @@ class IGameAds : public engine::Entity {
 
   virtual bool IsRewardedReady() const { return false; }
   virtual void LoadRewardedVideo() {}
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): a network keeps both until its ad is over
   virtual void ShowRewardedVideo(Callback<> /*finished*/, Callback<> /*watchFailed*/) {}
   /// The reward goes to AdsManager::RewardedVideoAdRewarded.
   virtual void ShowRewardedVideo(const std::string& /*type*/, double /*amount*/) {}
 
   virtual bool IsInterstitialReady() const { return false; }
   virtual void LoadInterstitial() {}
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): a network keeps both until its ad is over
   virtual void ShowInterstitial(Callback<> /*finished*/, Callback<> /*displayFailed*/) {}
 
   virtual bool IsAppOpenReady() const { return false; }

@@ -2,7 +2,7 @@
 
 namespace game {
 
-void ServiceInit::SetUp(Callback<> onStepComplete, Callback<> onAllComplete) {
+void ServiceInit::SetUp(const Callback<>& onStepComplete, Callback<> onAllComplete) {
   onComplete = std::move(onAllComplete);
   RunProcess(onStepComplete, 0);
 }

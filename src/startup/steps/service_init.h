@@ -12,7 +12,7 @@ class ServiceInit : public SingletonMono<ServiceInit> {
  public:
   std::vector<Ref<InitProcess>> allProcess;
 
-  void SetUp(Callback<> onStepComplete, Callback<> onAllComplete);
+  void SetUp(const Callback<>& onStepComplete, Callback<> onAllComplete);
 
  private:
   void RunProcess(const Callback<>& onStepComplete, std::size_t processIdx);
