@@ -106,13 +106,25 @@ class Pond {
   std::vector<Ref<EnemyController>> fish;
 };
 
-/// One frame of the busiest level without drawing, with the given number of its enemies at its own density.
+/// One frame of the busiest level without drawing, with the given number of its enemies at its own density. The heap
+/// is watched in every frame: "allocations/frame" over all of them, and "allocating steady frames" counts those in
+/// which no fish was released or lost and yet something was allocated.
 void LevelFish(benchmark::State& state) {
   Pond pond(static_cast<int>(state.range(0)));
-  const std::size_t before = AllocationCount();
-  for (auto _ : state) pond.Frame();
-  state.counters["allocations/frame"] =
-      static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+  std::size_t allocations = 0;
+  int allocatingSteadyFrames = 0;
+  for (auto _ : state) {
+    const int swimming = pond.Swimming();
+    const std::size_t before = AllocationCount();
+    pond.Frame();
+    const std::size_t made = AllocationCount() - before;
+    state.PauseTiming();
+    allocations += made;
+    if (made > 0 && pond.Swimming() == swimming) ++allocatingSteadyFrames;
+    state.ResumeTiming();
+  }
+  state.counters["allocations/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["allocating steady frames"] = allocatingSteadyFrames;
   state.counters["swimming"] = pond.Swimming();
 }
 BENCHMARK(LevelFish)->Arg(100)->Arg(1000)->Iterations(kFramesMeasured)->Unit(benchmark::kMillisecond);

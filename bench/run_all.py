@@ -56,8 +56,8 @@ def parse_args():
     parser.add_argument("--size", default="720x1280")
     parser.add_argument("--runs", default=3, type=int)
     parser.add_argument("--display", default=":57")
-    parser.add_argument("--level-seconds", default=20.0, type=float, help="how long the busiest level is measured")
-    parser.add_argument("--background-seconds", default=10.0, type=float)
+    parser.add_argument("--level-seconds", default=15.0, type=float, help="how long the busiest level is measured")
+    parser.add_argument("--background-seconds", default=8.0, type=float)
     parser.add_argument("--skip-campaign", action="store_true", help="leave out the sixty levels")
     parser.add_argument("--only-campaign", action="store_true", help="only the sixty levels")
     parser.add_argument("--out", default=None, type=Path)
@@ -307,6 +307,11 @@ def run_game(args, workdir, save, spots, index):
         finally:
             stop(other)
         return figures
+    except RuntimeError as error:
+        # Left out of the medians; the screenshot shows what stood in the way.
+        screenshot(args.display, workdir / f"failed-{index}.png")
+        print(f"game run {index} failed: {error}", file=sys.stderr, flush=True)
+        return None
     finally:
         stop(process)
 
@@ -362,17 +367,19 @@ def main():
         for index in range(0 if args.only_campaign else args.runs):
             bare_runs.append(run_bare(args, workdir, index))
             print("bare window", json.dumps(bare_runs[-1]), flush=True)
-            game_runs.append(run_game(args, workdir, save, spots, index))
-            print("game", json.dumps(game_runs[-1]), flush=True)
+            game = run_game(args, workdir, save, spots, index)
+            if game:
+                game_runs.append(game)
+                print("game", json.dumps(game), flush=True)
         if bare_runs:
             results["bare"] = {"runs": bare_runs, "median": median_of(bare_runs)}
-            results["game"] = {"runs": game_runs, "median": median_of(game_runs)}
+            results["game"] = {"runs": game_runs, "median": median_of(game_runs) if game_runs else {}}
         if not args.skip_campaign:
             results["campaign"] = run_campaign(args, workdir)
         for index in range(args.runs):
-            shot = workdir / f"level-{index}.png"
-            if shot.exists() and out != workdir:
-                shutil.copy(shot, out / shot.name)
+            for name in (f"level-{index}.png", f"failed-{index}.png"):
+                if (workdir / name).exists() and out != workdir:
+                    shutil.copy(workdir / name, out / name)
         (out / "results.json").write_text(json.dumps(results, indent=2))
         print(json.dumps({key: results[key] for key in results if key not in ("bare", "game")}, indent=2))
         if bare_runs:

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <exception>
 #include <random>
@@ -28,6 +29,9 @@ void Play(const platform::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+  // The C library gives every thread that allocates a heap of its own and keeps what is freed there: the graphics
+  // driver's drawing threads and the picture decoders would hold tens of megabytes each for the rest of the run.
+  mallopt(M_ARENA_MAX, 2);
   const auto request = platform::ParseCommandLine(argc, argv);
   if (const int* exitCode = std::get_if<int>(&request)) return *exitCode;
   Play(std::get<platform::Options>(request));

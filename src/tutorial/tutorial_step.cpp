@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/typewriter.h"
 #include "foundation/ext/vector_ext.h"
+#include "foundation/kit/theme.h"
 #include "tutorial/actors/main_character_tutorial.h"
 #include "tutorial/tutorial_controller.h"
 
@@ -58,12 +59,18 @@ void TutorialStep::PlaceBubbleOverFish(const Ref<ui::RectTransform>& bubble,
                                        const Ref<ui::RectTransform>& squareRect) const {
   const Vec2 onScreen = ui::FromWorld(MC->conversationPoint->Position2D(), Cam.Get());
   Vec2 local = onScreen - squareRect->GetObject().Position2D();
-  // Kept whole on the screen, however near an edge the fish swims.
-  const Rect area = squareRect->LocalRect();
+  // Kept whole on the screen and clear of its edges, however near one the fish swims; the tail still points at it.
+  const Rect area = ui::Insets(kit::kMargin / 2).Shrink(squareRect->LocalRect());
   const Rect own = bubble->LocalRect();
+  const float overFish = local.x;
   local.x = std::clamp(local.x, area.min.x - own.min.x, std::max(area.min.x - own.min.x, area.max.x - own.max.x));
   local.y = std::clamp(local.y, area.min.y - own.min.y, std::max(area.min.y - own.min.y, area.max.y - own.max.y));
   bubble->SetAnchoredPosition(local);
+  if (const auto tail = bubble->GetObject().FindChild("Tail"); tail && own.Size().x > 0.f) {
+    constexpr float kTailReach = 0.4f;  // from the middle, as a share of the bubble's width
+    const float along = 0.5f + std::clamp((overFish - local.x) / own.Size().x, -kTailReach, kTailReach);
+    ui::RectOf(*tail).SetAnchors({along, 0.f}, {along, 0.f});
+  }
 }
 
 void TutorialStep::GiveJoystick() const {

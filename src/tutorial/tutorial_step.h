@@ -45,7 +45,8 @@ class TutorialStep : public Component {
   void GlideFishTo(const Ref<ui::RectTransform>& marker, float seconds, Callback<> onDone) const;
   static void ShowNormalView(const Ref<Object>& cam1, const Ref<Object>& camZoom);
   static void ShowZoomedView(const Ref<Object>& cam1, const Ref<Object>& camZoom);
-  /// Keeps `bubble` over the fish's conversation point, inside `squareRect`.
+  /// Keeps `bubble` over the fish's conversation point, inside `squareRect` and clear of its edges; the bubble's "Tail"
+  /// slides along it to keep pointing at the fish.
   void PlaceBubbleOverFish(const Ref<ui::RectTransform>& bubble, const Ref<ui::RectTransform>& squareRect) const;
   /// Shows the joystick of the saved side, centred, and lets the fish follow it.
   void GiveJoystick() const;

@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/render/virtual_camera.h"
 #include "level/camera/camera_dead_zone.h"
 #include "level/camera/light_follow_target.h"
@@ -125,6 +126,30 @@ TEST(ParallaxTest, LayersSlideByTheirShareOfTheCamerasMove) {
   app.Frame(0.02f);
   EXPECT_FLOAT_EQ(far.GetObject().LocalPosition().x, 1.f);
   EXPECT_EQ(far.GetObject().Name(), "Layer-1");
+}
+
+TEST(ParallaxTest, LayersMoveWithTheCameraInTheFrameThatItMoves) {
+  engine::App app(engine::AppOptions{.seed = 1});
+  Object& mount = Object::Create("MainCamera");
+  mount.Add<engine::Camera>();
+  auto& parallax = mount.Add<ParallaxCamera>();
+  Object& fish = Object::Create("Fish");
+  auto& lens = Object::Create("Shot").Add<engine::VirtualCamera>();
+  lens.follow = fish;
+  lens.deadZone = lens.softZone = {};
+  lens.dampingSeconds = 0.f;
+  Object& background = Object::Create("Background");
+  auto& far = background.AddChild("Far").Add<ParallaxLayer>();
+  far.parallaxFactor = 0.5f;
+  background.Add<ParallaxBackground>().parallaxCamera = parallax;
+  app.Frame(0.02f);
+
+  for (int frame = 1; frame <= 4; ++frame) {
+    fish.SetPosition(Vec3(0.25f * static_cast<float>(frame), 0.f, 0.f));
+    app.Frame(0.02f);
+    ASSERT_FLOAT_EQ(mount.Position().x, 0.25f * static_cast<float>(frame));
+    EXPECT_FLOAT_EQ(far.GetObject().LocalPosition().x, 0.5f * mount.Position().x) << "frame " << frame;
+  }
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "data/database.h"
 #include "data/save/user_save_data.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "level/fish/main_character.h"
 #include "level/game_controller.h"
 #include "level/game_event.h"
+#include "level/score/floating_text_controller.h"
+#include "level_ui/followers/score_text.h"
 #include "lobby/screen/lobby_view.h"
 #include "support/game_test.h"
 
@@ -23,6 +28,21 @@ class LevelRun : public GameTest {
     driver.Frame();
   }
 };
+
+TEST_F(LevelRun, AScoreWithWordsEarnedAtTheSideOfTheScreenLingersWholeOnIt) {
+  const Vec2 side = engine::Camera::Main()->ScreenToWorld({0.f, driver.Options().screenSize.y / 2.f});
+  const Vec3 atSide{side.x, side.y, 0.f};
+  FloatingTextController::Instance()->Spawn(atSide, atSide, 240, " School bonus!");
+  driver.Wait(0.3f);  // past its pop, where it stops to be read
+
+  const auto shown = playtest::Driver::Find("ScoreText");
+  ASSERT_TRUE(shown);
+  const ScoreText& label = *shown->object->Get<ScoreText>();
+  const float halfText = label.contentTxt->PreferredWidth() / 2.f;
+  const float halfScreen = ui::RectOf(*shown->object->Parent()).Width() / 2.f;
+  EXPECT_GE(label.rectTrans->AnchoredPosition().x - halfText, -halfScreen);
+  EXPECT_LE(label.rectTrans->AnchoredPosition().x + halfText, halfScreen);
+}
 
 TEST_F(LevelRun, ALostLifeComesBackAfterASecondAndTheLastEndsTheLevel) {
   const int lives = Level().ExtraLife();

@@ -39,6 +39,10 @@ TEST_F(ShopTest, TheAmountIsAWholeNumberFromOneTo9999) {
   Type(detail, "1");
   detail.IncreaseAmountIF(-1);
   EXPECT_EQ(detail.amountIF->GetText(), "1");
+
+  // Typed by the player, through the field's own limits.
+  Play("tap ShopDialog/Amount\ntype \\b12000\\n");
+  EXPECT_EQ(detail.amountIF->GetText(), "9999");
 }
 
 TEST_F(ShopTest, ABadAmountNeitherBuysNorPays) {

@@ -98,6 +98,37 @@ TEST_F(KeyValueFileTest, DamageAnywhereFallsBackOnTheBackupAndKeepsTheEvidence) 
   EXPECT_NE(testing::internal::GetCapturedStderr().find("save.es3.unreadable-1"), std::string::npos);
 }
 
+TEST_F(KeyValueFileTest, SealedEntriesThatAreNoMapOfTextsFallBackOnTheBackup) {
+  // A file sealed under the right password whose entries are not what the game writes: the seal alone must not let
+  // them through, and deep nesting above all must not overflow the stack.
+  SaveOldThenNew();
+  const std::string header = Bytes().substr(0, 21);
+  const SealingKey key(kPassword, header.substr(5));
+  const auto aside = WithSuffix(path, ".unreadable-1");
+  const std::string deep = "\xa1\x63key" + std::string(200'000, '\x81') + "\x60";
+  const std::string notMaps[] = {
+      deep,
+      "\xa1\x63key\x81\x60",  // a list for a text
+      "\xa1\x63key\x05",      // a number for a text
+      "\x81\x60",             // a list of entries
+      "\x63key",              // a lone text
+      "\xa1\x63key\x60\x60",  // more after the map
+      "\xa1\x63key",          // cut short
+  };
+  testing::internal::CaptureStderr();
+  for (const std::string& entries : notMaps) {
+    disk.Replace(path, header + key.Seal(entries, header));
+    EXPECT_EQ(Reopened(), "old") << "entries of " << entries.size() << " bytes";
+    EXPECT_TRUE(std::filesystem::exists(aside));
+    std::filesystem::remove(aside);
+  }
+  testing::internal::GetCapturedStderr();
+
+  // The same map, as the game writes it, is read; a key given twice keeps its last text.
+  disk.Replace(path, header + key.Seal("\xa2\x63key\x61\x31\x63key\x61\x32", header));
+  EXPECT_EQ(Reopened(), "2");
+}
+
 TEST_F(KeyValueFileTest, AWrongPasswordOverwritesNeitherFile) {
   SaveOldThenNew();
   const std::string file = Bytes(), backup = Bytes(".bak");

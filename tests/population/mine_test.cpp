@@ -10,6 +10,7 @@
 #include "population/boosters/booster_controller.h"
 #include "population/creatures/creature_controller.h"
 #include "population/creatures/waves/miner_move.h"
+#include "population/creatures/waves/miner_trigger.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -61,6 +62,62 @@ TEST_F(MineTest, TheStunSetsOffEveryMineAndEachPostGetsOneBack) {
     driver.Wait(5.5f);  // each post sends up a new one after its delay
     EXPECT_EQ(LiveMines(), posts);
   }
+}
+
+TEST_F(MineTest, AMineTakenAgainFromThePoolStartsAFreshLifeAtTheBottom) {
+  struct Post {
+    Vec2 spawn, post;
+  };
+  std::vector<Post> posts;
+  for (const auto& trigger : Scene::FindAll<MinerTrigger>()) {
+    trigger->delaySpawn = 0.f;  // the replacement is taken from the pool while the burst is still being handled
+    posts.push_back({trigger->minerSpawn->Position2D(), trigger->GetObject().Position2D()});
+  }
+  const auto postOf = [&posts](const CreatureController& mine) {
+    const Vec2 at = mine.GetObject().Position2D();
+    return *std::ranges::min_element(posts, {}, [at](const Post& each) { return std::abs(each.post.x - at.x); });
+  };
+  const auto mines = [] {
+    std::vector<Ref<CreatureController>> found;
+    for (const auto& creature : Scene::FindAll<CreatureController>()) {
+      if (creature->moveType == CreatureMoveType::Miner) found.push_back(creature);
+    }
+    return found;
+  };
+  const auto allAtTheirPosts = [&] {
+    const auto live = mines();
+    return !live.empty() && std::ranges::all_of(live, [&](const Ref<CreatureController>& mine) {
+      return engine::Distance(mine->GetObject().Position2D(), postOf(*mine).post) < 0.5f;
+    });
+  };
+  // The copies that burst go back to the pool, and the next burst takes them out again.
+  std::vector<Ref<CreatureController>> burst;
+  int reused = 0;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    driver.WaitUntil("the mines at their posts", allAtTheirPosts);
+    const auto before = mines();
+    burst.insert(burst.end(), before.begin(), before.end());
+    Stun();
+    driver.Wait(0.3f);
+    const auto after = mines();
+    ASSERT_EQ(after.size(), before.size());
+    std::vector<float> distances;
+    for (const auto& mine : after) {
+      reused += static_cast<int>(std::ranges::count(burst, mine));
+      EXPECT_TRUE(mine->IsActived());
+      // A new life: it starts where mines come from, and swims to its post again.
+      const Post home = postOf(*mine);
+      const Vec2 at = mine->GetObject().Position2D();
+      EXPECT_LT(engine::Distance(at, home.spawn), engine::Distance(at, home.post));
+      distances.push_back(engine::Distance(at, home.post));
+    }
+    driver.Wait(0.5f);
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      EXPECT_LT(engine::Distance(after[i]->GetObject().Position2D(), postOf(*after[i]).post), distances[i]);
+    }
+  }
+  EXPECT_GT(reused, 0) << "the pool handed back copies that had burst";
 }
 
 }  // namespace

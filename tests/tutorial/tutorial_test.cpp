@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
 #include "data/save/user_save_data.h"
+#include "engine/assets/strings.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "platform/services.h"
 #include "platform/services/analytics.h"
@@ -12,6 +15,7 @@
 #include "tutorial/actors/main_character_tutorial.h"
 #include "tutorial/actors/progress_bar_tutorial.h"
 #include "tutorial/steps/eat_steps.h"
+#include "tutorial/steps/opening_steps.h"
 #include "tutorial/templates/tutorial_scene.h"
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/tutorial_step.h"
@@ -82,6 +86,32 @@ TEST_F(TutorialTest, TheSideChosenInTheSecondStepGivesTheJoystick) {
   EXPECT_TRUE(Controller().rightJoystick->GetObject().IsActive());
   EXPECT_FALSE(Controller().leftJoystick->GetObject().IsActive());
   EXPECT_EQ(Player().joystick.Get(), Controller().rightJoystick.Get());
+}
+
+TEST_F(TutorialTest, TheGuideSpeaksTheLanguageOfTheSave) {
+  Play("set /userInfo/idxLanguage 2");
+  StartAt(1);
+  const auto& lines = Scene::Find<TutorialStep1>(true)->content;
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(engine::Strings::Locale(), "de");
+  EXPECT_EQ(lines.front(), engine::Strings::Get("tutorial.opening_1"));
+  EXPECT_THAT(lines.front(), testing::StartsWith("Willkommen"));
+}
+
+TEST_F(TutorialTest, TheHintOverAFishAtTheSideOfTheScreenStaysClearOfItsEdgeAndPointsAtTheFish) {
+  StartAt(5);
+  Play("wait 1.5");
+  const auto& step = *Scene::Find<TutorialStep5>(true);
+  ASSERT_TRUE(step.conversationGroup->GetObject().IsActive());
+  const Vec2 side = engine::Camera::Main()->ScreenToWorld({0.f, driver.Options().screenSize.y / 2.f});
+  Player().rigid->SetPosition(side);
+  driver.Frame();
+  driver.Frame();
+
+  const Rect bubble = step.conversationGroup->ScreenRect();
+  EXPECT_GE(bubble.min.x, 8.f);  // pixels
+  const Rect tail = ui::RectOf(*step.conversationGroup->GetObject().FindChild("Tail")).ScreenRect();
+  EXPECT_LT(tail.Center().x, bubble.Center().x);
 }
 
 TEST_F(TutorialTest, AFishIsEatenOnceAndOnlyOnceItIsArmed) {

@@ -124,10 +124,10 @@ start 1
 sleep 4  # the splash screen and the tutorial's first lines
 # The tutorial's first screens each take a tap anywhere; taps below them reach none of the later controls.
 for _ in $(seq 16); do
-  click 270 800 1.2
+  click 270 880 1.2
 done
-click 362 415 1.5  # the right thumb
-click 270 560 2    # confirm
+click 362 590 1.5  # the right thumb
+click 270 735 2    # confirm
 close
 
 start 2

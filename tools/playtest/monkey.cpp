@@ -1,7 +1,10 @@
 #include "playtest/monkey.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
+#include "data/save/user_save_data.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
@@ -58,11 +61,29 @@ class Monkey {
   engine::RandomStream random;
 };
 
+/// Whatever the taps did, no balance may have gone below zero.
+void CheckBalances() {
+  const auto& save = *game::UserSaveData::Ins();
+  const auto fail = [](std::string_view what, int value) {
+    throw Failure(fmt::format("{} went below zero: {}", what, value));
+  };
+  for (const auto& each : save.currency.currencies) {
+    if (each.value < 0) fail(fmt::format("currency {}", static_cast<int>(each.define)), each.value);
+  }
+  for (const auto& each : save.inventory.userBooster) {
+    if (each.amount < 0) fail(fmt::format("booster {}", static_cast<int>(each.define)), each.amount);
+  }
+  if (save.userInfo.starfishCollected < 0) fail("the starfish", save.userInfo.starfishCollected);
+}
+
 }  // namespace
 
 void RunMonkey(Driver& driver, float seconds) {
   Monkey monkey(driver);
-  for (const double end = driver.Elapsed() + seconds; driver.Elapsed() < end;) monkey.Act();
+  for (const double end = driver.Elapsed() + seconds; driver.Elapsed() < end;) {
+    monkey.Act();
+    CheckBalances();
+  }
 }
 
 }  // namespace playtest

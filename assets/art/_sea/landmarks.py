@@ -156,25 +156,28 @@ def manta():
 
 
 def seracs(seed, height, color=ICE):
-    """Pinnacles of old blue ice, broken off at slants, with snow on their ledges and icicles under them."""
+    """Pinnacles of old blue ice that narrow as they rise and end in broken points, lit on the left and shaded on the
+    right, with snow on their tips."""
     rng = Random(seed)
     text = ""
-    for x, share, w, lean in ((-150, 0.58, 80, -9), (120, 0.72, 90, 8), (-30, 1, 110, -3), (200, 0.36, 60, 14), (-230, 0.3, 56, -16)):
+    for x, share, w, lean in ((-170, 0.56, 84, -40), (130, 0.74, 92, 36), (-20, 1, 116, -10), (230, 0.36, 64, 50),
+                              (-260, 0.3, 60, -44)):
         h = height * share * rng.uniform(0.95, 1.05)
-        tilt = rng.uniform(0.25, 0.55) * w * rng.choice((-1, 1))
-        top_left, top_right = (-w * 0.74 + lean, -h - tilt), (w * 0.7 + lean, -h + tilt)
-        outline = [(-w, 16), (-w * 0.94, -h * 0.45), top_left, (lean + w * 0.05, -h - tilt * 0.2 - w * 0.18), top_right,
-                   (w * 0.96, -h * 0.5), (w, 16)]
-        face = polygon([(w * 0.18 + lean * 0.5, -h), (w * 0.7 + lean, -h + tilt), (w * 0.96, -h * 0.5), (w, 16), (w * 0.3, 16)])
-        cracks = [curve([(w * u, -h * rng.uniform(0.55, 0.85)), (w * u * 1.1, -h * 0.35), (w * u, 10)], 5, False) for u in (-0.5, 0.05)]
-        icicles = [polygon([(x0 - 9, y0), (x0, y0 + rng.uniform(30, 56)), (x0 + 9, y0)]) for x0, y0 in
-                   ((-w * 0.98 + 8 * i, -h * 0.45 + 4 * i) for i in range(0, 5, 2))]
-        inside = (flat(face, "#2f7fc0", 0.22) + flat(cracks, WHITE, 0.45)
-                  + flat(polygon([(-w, -h * 0.6), top_left, (lean, -h - tilt * 0.2 - w * 0.18), (-w * 0.2, -h * 0.7)]), WHITE, 0.35)
-                  + moss(rng, -w * 1.2, w * 1.2, -h + abs(tilt) + 10, SNOW, 18))
-        text += place(matte(drawing.polygon(outline, 10), color, inside, 16, top="#e6f8ff") + matte(icicles, light(color, 0.3), depth=2, line=2),
-                      x, 0)
-    return text + matte("M-300 20 Q-260 -30 -150 -36 Q0 -56 170 -34 Q270 -26 300 20 Z", SNOW, depth=8, top=WHITE)
+        top = x + lean
+        points = [(x - w, 16), (x - w * 0.9 + lean * 0.3, -h * 0.4), (top - w * 0.46, -h * 0.8), (top - w * 0.3, -h * 0.86),
+                  (top - w * 0.12, -h * rng.uniform(0.96, 1)), (top + w * 0.06, -h * 0.9), (top + w * 0.2, -h * rng.uniform(0.93, 0.98)),
+                  (top + w * 0.4, -h * 0.78), (x + w * 0.86 + lean * 0.3, -h * 0.42), (x + w, 16)]
+        ridge = [(x + w * 0.14, 16), (x + w * 0.1 + lean * 0.45, -h * 0.45), (top + w * 0.06, -h * 0.9)]
+        shade = polygon([*ridge, (top + w * 0.2, -h * 0.95), (top + w * 0.4, -h * 0.78), (x + w * 0.86 + lean * 0.3, -h * 0.42),
+                         (x + w, 16)])
+        glint = polygon([(x - w * 0.7, 0), (x - w * 0.62 + lean * 0.3, -h * 0.4), (top - w * 0.3, -h * 0.8),
+                         (x - w * 0.4 + lean * 0.3, -h * 0.4), (x - w * 0.45, 0)])
+        cracks = [curve([(x + w * u + lean * 0.4, -h * 0.7), (x + w * u * 1.1 + lean * 0.2, -h * 0.35), (x + w * u, 10)], 4, False)
+                  for u in (-0.3, 0.5)]
+        snow = moss(rng, top - w * 0.8, top + w * 0.8, -h * 0.84, SNOW, 14)
+        inside = flat(shade, "#2a6fb8", 0.3) + flat(glint, WHITE, 0.4) + flat(cracks, WHITE, 0.5) + snow
+        text += matte(drawing.polygon(points, 12), color, inside, 16, top="#e6f8ff")
+    return text + matte("M-330 20 Q-280 -34 -160 -40 Q0 -60 180 -38 Q290 -28 330 20 Z", SNOW, depth=8, top=WHITE)
 
 
 def ice_shelf(seed, width, height, color=ICE):

@@ -246,23 +246,23 @@ def table_coral(seed, width, color):
             + matte(oval(0, -h - 2, w * 0.97, rim * 0.9), light(color, 0.1), rings + buds, 5, top=light(color, 0.45)))
 
 
-def coral_head(seed, width, height, stone, corals):
-    """A rounded knoll of old reef, built of domes and crowned with living coral."""
+def coral_head(seed, width, height, domes_colors, corals):
+    """A rounded knoll of brain corals, crowned with other living coral."""
     rng = Random(seed)
     w = width / 2
-    domes = [(-w * 0.5, height * 0.6, w * 0.5), (w * 0.46, height * 0.7, w * 0.54), (-w * 0.02, height, w * 0.62)]
+    domes = [(-w * 0.52, height * 0.6, w * 0.52), (w * 0.48, height * 0.7, w * 0.56), (-w * 0.02, height, w * 0.7)]
     text = ""
     for i, (x, top, r) in enumerate(domes):
-        outline = curve([(x - r * 1.04, 20, 0), (x - r * 0.9, -top * 0.55), (x - r * 0.55, -top * 0.92), (x, -top),
-                         (x + r * 0.58, -top * 0.9), (x + r * 0.92, -top * 0.52), (x + r * 1.04, 20, 0)])
-        grooves = [curve([(x + r * u, -top * 0.96 * math.sqrt(max(0, 1 - u * u)) + 6), (x + r * u * 1.06, -top * 0.45), (x + r * u * 1.02, 0)],
-                         7, False) for u in (-0.62, -0.2, 0.24, 0.64)]
-        shade = mix(stone, dark(stone, 0.2), i / 3)
-        inside = (flat(grooves, dark(shade, 0.3), 0.3) + flat(specks(rng, x - r, -top, r * 2, top, 14, 10), dark(shade, 0.3), 0.25)
-                  + moss(rng, x - r * 1.1, x + r * 1.1, -top * 0.9, light(corals[i % len(corals)][1], 0.25), 22))
+        outline = curve([(x - r * 1.06, 20, 0), (x - r * 0.96, -top * 0.45), (x - r * 0.72, -top * 0.82), (x - r * 0.36, -top * 0.98),
+                         (x + r * 0.1, -top), (x + r * 0.5, -top * 0.94), (x + r * 0.84, -top * 0.7), (x + r * 1.06, 20, 0)])
+        # The meandering valleys of a brain coral, in rings that follow the dome.
+        grooves = [curve([(x + r * k * math.cos(a) * 1.02, -top * k * math.sin(a) + 3 * math.sin(a * 9 + k * 5) * (2 + k * 4) + 10)
+                          for a in (math.pi * j / 24 for j in range(1, 24))], 6, False) for k in (0.34, 0.58, 0.82)]
+        shade = domes_colors[i % len(domes_colors)]
+        inside = (flat(grooves, dark(shade, 0.35), 0.4) + flat(specks(rng, x - r, -top, r * 2, top, 16, 8), light(shade, 0.5), 0.4)
+                  + moss(rng, x - r * 1.1, x + r * 1.1, -top * 0.9, light(shade, 0.45), 22))
         text += matte(outline, shade, inside, 24, 4)
-    crown = "".join(place(body, x, -top + 14, rng.uniform(0.8, 1), x / w * 14)
-                    for (body, _), (x, top, _) in zip(corals, domes))
+    crown = "".join(place(body, x, -top + 14, rng.uniform(0.8, 1), x / w * 14) for body, (x, top, _) in zip(corals, domes))
     return crown + text
 
 

@@ -1,5 +1,6 @@
 #include "engine/host/painter.h"
 
+#include "engine/render/light.h"
 #include "engine/render/texture.h"
 
 #if defined(__has_feature)
@@ -34,8 +35,6 @@ constexpr Color kBarColor = Color::Hex(0x04182b);
 
 // Light is soft, so a small map stretched over the screen is enough.
 constexpr SDL_Point kLightMapSize{192, 320};
-constexpr int kLightDiscSide = 128;
-constexpr float kFullLightShare = 0.5f;  // of the radius
 
 SdlPtr<SDL_Renderer> OpenDevice(SDL_Window& window, bool waitsForDisplay) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -43,17 +42,6 @@ SdlPtr<SDL_Renderer> OpenDevice(SDL_Window& window, bool waitsForDisplay) {
   auto device = Created(SDL_CreateRenderer(&window, -1, flags), "Cannot start the graphics device");
   KeepLibrariesLoaded();
   return device;
-}
-
-Image LightDisc() {
-  Image image(kLightDiscSide, kLightDiscSide);
-  for (int y = 0; y < kLightDiscSide; ++y) {
-    for (int x = 0; x < kLightDiscSide; ++x) {
-      const float distance = Length(Vec2(x, y) * (2.f / (kLightDiscSide - 1)) - 1.f);
-      image.At(x, y) = Pixel::From(Color().WithAlpha(1.f - glm::smoothstep(kFullLightShare, 1.f, distance)));
-    }
-  }
-  return image;
 }
 
 SDL_BlendMode BlendModeOf(const DrawList::Batch& batch) {
@@ -104,9 +92,8 @@ void Painter::PaintLightMap(const DrawList& list) {
                                          kLightMapSize.x, kLightMapSize.y),
                        "Cannot make the light map");
     SDL_SetTextureScaleMode(lightMap.get(), SDL_ScaleModeLinear);
-    lightDisc = Texture::FromImage(LightDisc());
   }
-  SDL_Texture* disc = textures.Get(*lightDisc, false);
+  SDL_Texture* disc = textures.Get(*LightDisc(), false);
   SDL_SetTextureBlendMode(disc, SDL_BLENDMODE_ADD);
 
   SDL_Texture* previousTarget = SDL_GetRenderTarget(device.get());

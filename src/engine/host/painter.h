@@ -31,7 +31,6 @@ class Painter {
   SdlPtr<SDL_Renderer> device;
   TextureCache textures;
   SdlPtr<SDL_Texture> lightMap;
-  std::shared_ptr<Texture> lightDisc;
   Renderer renderer;
   int drawCount = 0;
 };

@@ -33,26 +33,6 @@ Function GlFunction(const char* name) {
   return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
 
-/// Each pixel the mean of four of the level above. A software device makes its own mipmaps far more slowly.
-Image HalfSize(const Image& image) {
-  Image half(std::max(1, image.width / 2), std::max(1, image.height / 2));
-  for (int y = 0; y < half.height; ++y) {
-    const int top = std::min(2 * y, image.height - 1), bottom = std::min(2 * y + 1, image.height - 1);
-    for (int x = 0; x < half.width; ++x) {
-      const int left = std::min(2 * x, image.width - 1), right = std::min(2 * x + 1, image.width - 1);
-      const Pixel* corners[] = {&image.At(left, top), &image.At(right, top), &image.At(left, bottom),
-                                &image.At(right, bottom)};
-      const auto mean = [&corners](std::uint8_t Pixel::* channel) {
-        int sum = 2;
-        for (const Pixel* corner : corners) sum += corner->*channel;
-        return static_cast<std::uint8_t>(sum / 4);
-      };
-      half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
-    }
-  }
-  return half;
-}
-
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer& device) : device(device) {
@@ -135,7 +115,8 @@ TextureCache::Decoded TextureCache::Decode(const Texture& texture, bool grey) {
   if (!texture.IsEditable()) {
     result.mipmaps.reserve(kSmallestMipLevel);
     for (int level = 1; level <= kSmallestMipLevel; ++level) {
-      result.mipmaps.push_back(HalfSize(level == 1 ? result.image : result.mipmaps.back()));
+      // A software device would make them far more slowly, on the thread that draws.
+      result.mipmaps.push_back((level == 1 ? result.image : result.mipmaps.back()).HalfSize());
     }
   }
   return result;

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -29,6 +31,24 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
   SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
                     SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * kBytesPerPixel);
   return image;
+}
+
+Image Image::HalfSize() const {
+  Image half(std::max(1, width / 2), std::max(1, height / 2));
+  for (int y = 0; y < half.height; ++y) {
+    const int top = std::min(2 * y, height - 1), bottom = std::min(2 * y + 1, height - 1);
+    for (int x = 0; x < half.width; ++x) {
+      const int left = std::min(2 * x, width - 1), right = std::min(2 * x + 1, width - 1);
+      const std::array corners{&At(left, top), &At(right, top), &At(left, bottom), &At(right, bottom)};
+      const auto mean = [&corners](std::uint8_t Pixel::* channel) {
+        int sum = 2;
+        for (const Pixel* corner : corners) sum += corner->*channel;
+        return static_cast<std::uint8_t>(sum / 4);
+      };
+      half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    }
+  }
+  return half;
 }
 
 void Image::SavePng(const std::filesystem::path& file) const {

@@ -41,6 +41,9 @@ struct Image {
   static std::optional<Image> Decode(std::string_view bytes);
   /// Throws when the file cannot be written.
   void SavePng(const std::filesystem::path& file) const;
+  /// The next smaller mipmap: half as wide and as high, rounded down but never nothing, each pixel the rounded mean of
+  /// the four below it. An odd last row or column is left out.
+  Image HalfSize() const;
 
   Pixel& At(int x, int y) { return pixels[Index(x, y)]; }
   const Pixel& At(int x, int y) const { return pixels[Index(x, y)]; }

@@ -68,6 +68,11 @@ Vec2 VirtualCamera::Shake() const {
 }
 
 void CameraRig::Update() {
+  Place();
+  (*onPlaced)();
+}
+
+void CameraRig::Place() {
   VirtualCamera* chosen = nullptr;
   for (VirtualCamera* each : rig->live) {
     each->Track();

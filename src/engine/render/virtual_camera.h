@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/core/static.h"
 
 namespace engine {
 
@@ -48,6 +50,12 @@ class VirtualCamera : public Component {
 class CameraRig {
  public:
   static void Update();
+
+  /// Raised at the end of that step, before drawing: what must move with the view hears of it in the same frame.
+  static inline Static<Event<>> onPlaced;
+
+ private:
+  static void Place();
 };
 
 }  // namespace engine

@@ -3,10 +3,15 @@
 #include <string>
 
 #include "engine/render/camera.h"
+#include "engine/render/virtual_camera.h"
 
 namespace game {
 
+void ParallaxCamera::OnEnable() { engine::CameraRig::onPlaced->Add(this, &ParallaxCamera::Report); }
+
 void ParallaxCamera::OnStart() { oldPosition = GetObject().Position().x; }
+
+void ParallaxCamera::OnDisable() { engine::CameraRig::onPlaced->Remove(this); }
 
 void ParallaxCamera::Report() {
   const float x = GetObject().Position().x;

@@ -14,10 +14,11 @@ class ParallaxCamera : public Component {
   ParallaxCameraDelegate onCameraTranslate;
 
  private:
+  void OnEnable() override;
   void OnStart() override;
-  // The layers follow what the camera did in the frame before, which is the view that was drawn.
-  void OnLateUpdate() override { Report(); }
+  void OnDisable() override;
 
+  /// Once the camera has taken its place for the frame, so that the layers are drawn where it is now.
   void Report();
 
   float oldPosition = 0.f;

@@ -245,7 +245,9 @@ void Fish::ChangeIdle() {
 }
 
 void Fish::PlayOnce(SpineAnimType type, int track) {
-  if (anim) anim->PlayAnim(type, track, false, 1.f, {this, &Fish::ChangeIdle}, kMix);
+  if (!anim) return;
+  if (!backToIdle) backToIdle = {this, &Fish::ChangeIdle};
+  anim->PlayAnim(type, track, false, 1.f, backToIdle, kMix);
 }
 
 void Fish::ChangeEat() { PlayOnce(SpineAnimType::eat, 1); }

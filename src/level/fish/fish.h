@@ -166,6 +166,7 @@ class Fish : public Component {
   void KillTweens();
 
   std::map<FishStateType, Ref<FishState>> stateDic;
+  Callback<> backToIdle;  // made once: a fish plays a clip whenever it sees food
   FishStateType curState = FishStateType::Idle;
   int level = 0;
   int hp = 0;

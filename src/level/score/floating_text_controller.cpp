@@ -1,9 +1,12 @@
 #include "level/score/floating_text_controller.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include "engine/ui/floating_number.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "foundation/ext/string_ext.h"
 #include "foundation/pool/pool_system_no_singleton.h"
 #include "level/game_controller.h"
@@ -19,6 +22,7 @@ constexpr Color kTimeColor{0.f, 1.f, 0.f, 1.f};
 // A school eaten in one sweep sends its labels to the same mouth at once: each waits a line above the one before.
 constexpr double kLabelLinger = 0.35;  // game seconds that a label stays near its first stop
 constexpr float kLabelStagger = 56.f;  // interface units
+constexpr float kLabelMargin = 24.f;   // from the sides of the screen
 
 Color ScoreColor(int value) {
   if (value < 0) return kPenaltyColor;
@@ -45,7 +49,7 @@ void FloatingTextController::Spawn(const Vec3& worldPosition, const Vec3& firstD
   if (value == 0 || !controller) return;
   const int realScore = controller->report.AddScoreReport(value);
   const Vec2 start = LabelPoint(worldPosition);
-  const Vec2 first = LabelPoint(firstDestination) + Vec2(0.f, StaggerNewLabel());
+  Vec2 first = LabelPoint(firstDestination) + Vec2(0.f, StaggerNewLabel());
   std::string text = (value > 0 ? "+" : "") + StringExt::ToStringEnUs(realScore);
   text += sub;
   const Color color = ScoreColor(value);
@@ -54,6 +58,12 @@ void FloatingTextController::Spawn(const Vec3& worldPosition, const Vec3& firstD
   if (!pool || !rectParent) return;
   const auto label = pool->RequireObject<ScoreText>(numberTxt);
   if (!label) return;
+  // Where it lingers to be read, a long label such as a school's bonus stays whole on the screen.
+  if (label->contentTxt) {
+    const float half = label->contentTxt->SetText(text).PreferredWidth() / 2.f + kLabelMargin;
+    const float room = std::max(0.f, rectParent->Width() / 2.f - half);
+    first.x = std::clamp(first.x, -room, room);
+  }
   const Vec2 end = scorePoint ? rectParent->ScreenToLocal(scorePoint->ScreenRect().Center()) : first;
   label->SetAnchoredPosition(rectParent->GetObject(), start);
   label->RunAimScore(text, color, first, end);

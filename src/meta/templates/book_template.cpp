@@ -102,7 +102,8 @@ AchivementFishItem::MileStoneUI BuildMilestone(Object& card, int number) {
   milestone.slider->SetRange(0.f, 1.f);
   milestone.rewardTxt = kit::Amount(column, "Reward", "ui/coin", kit::Ink(34)).At(Anchor::Bottom, {0, 8});
   const auto claim = kit::Button(column, "Claim", "common.claim").At(Anchor::Bottom, {0, 0}, {130, 72}).Hidden();
-  claim.Text().SetSize(34).NoWrap();
+  // The word may spread over the plate's rim: the button is narrow, and "claim" is long in some languages.
+  claim.Text().SetSize(34).NoWrap().GetRect().Stretch({-18, 0, -18, 0});
   milestone.btnClaimObj = claim;
   milestone.claimMilestoneBtn = claim;
   milestone.enableColor = Color();
@@ -118,6 +119,9 @@ void BuildAchievementCard(Object& parent, AchivementFishGroup& group) {
   item.fishImg = kit::Icon(picture, "Fish", {}).Stretch(12);
   item.lockObj = kit::Icon(picture, "Lock", "ui/lock", 72).Hidden();
   item.notify = RedDot(card);
+  // On the picture's corner: the card's own top right holds the last goal.
+  ui::RectTransform& dot = ui::RectOf(*item.notify->notifyObj);
+  dot.CenterAt(Anchor::TopLeft, {136, -20}, dot.Size());
 
   const auto words = kit::Box(card, "Words").At(Anchor::TopLeft, {160, -8}, {256, 160});
   item.nameFishTxt = kit::Label(words, "Name", {}, kit::Ink(36)).AlongTop(56, 8).Align(Anchor::Left);

@@ -8,6 +8,13 @@
 namespace game {
 namespace {
 
+/// A small video button: a narrower icon leaves its word, or its countdown, room to be read.
+void FitAdWords(const kit::Widget<ui::Button>& button, float iconWidth) {
+  button.Image().GetRect().AlongLeft(iconWidth);
+  button.Text().GetRect().Stretch({iconWidth + 4, 0, 0, 0});
+  button.Text().SetSize(34).NoWrap();
+}
+
 constexpr int kSlots = 3;
 constexpr Vec2 kSlotSize{240.f, 240.f};
 constexpr Vec2 kCellSize{196.f, 236.f};
@@ -49,7 +56,7 @@ std::vector<Ref<ui::Toggle>> BuildSlots(const kit::Widget<ui::RectTransform>& ar
   kit::Icon(closed, "Lock", "ui/lock", 88).At(Anchor::Top, {0, -24});
   const auto open = kit::AdButton(closed, "OpenSlot", "bag.open_slot").At(Anchor::Bottom, {0, 12}, {216, 104});
   open.OnClick(extra, &BoosterAdsEquipedToggle::ShowAds);
-  open.Text().SetSize(34).NoWrap();
+  FitAdWords(open, 56);
   extra.adGroup = closed;
   slots.push_back(extra.toggle);
 
@@ -67,27 +74,26 @@ DetailBooster& BuildDetail(const kit::Widget<ui::RectTransform>& area) {
   detail.detailIconImg = kit::Icon(picture, "Booster", {}).Stretch(20);
   detail.lockObj = kit::Icon(picture, "Lock", "ui/lock", 72).CenterAt(Anchor::BottomRight, {-24, 24});
 
-  detail.nameBoosterTxt =
-      kit::Label(card, "Name", {}, kit::Ink(52)).At(Anchor::TopLeft, {276, -28}, {620, 68}).Align(Anchor::Left);
-  detail.instockTxt = kit::Label(card, "InStock", {}, kit::Ink(38, kit::kSoftInk))
-                          .At(Anchor::TopLeft, {276, -96}, {620, 52})
-                          .Align(Anchor::Left);
-  detail.descriptionBoosterTxt = kit::Paragraph(card, "About", {}, kit::Ink(36))
-                                     .At(Anchor::TopLeft, {276, -152}, {620, 110})
-                                     .Align(Anchor::TopLeft);
+  // The words keep to the right of the picture and clear of the card's edge.
+  const auto words = kit::Box(card, "Words").Stretch({276, 0, 28, 28});
+  detail.nameBoosterTxt = kit::Label(words, "Name", {}, kit::Ink(52)).AlongTop(68).Align(Anchor::Left);
+  detail.instockTxt =
+      kit::Label(words, "InStock", {}, kit::Ink(38, kit::kSoftInk)).AlongTop(52, 68).Align(Anchor::Left);
+  detail.descriptionBoosterTxt =
+      kit::Paragraph(words, "About", {}, kit::Ink(36)).AlongTop(110, 124).Align(Anchor::TopLeft);
 
-  const auto buy = kit::Row(card, "Buy", 16).AlongBottom(136, 24, 24);
+  const auto buy = kit::Row(card, "Buy", 12).AlongBottom(136, 24, 24);
   buy->Align(Anchor::Left);
   kit::RoundButton(buy, "Less", "ui/icon_minus", kit::Hue::Blue, 112).OnClick(detail, [&detail] {
     detail.IncreaseAmountIF(-1);
   });
-  const auto field = kit::TextField(buy, "Amount", {140, 112});
+  const auto field = kit::TextField(buy, "Amount", {120, 112});
   field->onEndEdit.Add(detail, &DetailBooster::ValidateAmountIF);
   detail.amountIF = field;
   kit::RoundButton(buy, "More", "ui/icon_plus", kit::Hue::Blue, 112).OnClick(detail, [&detail] {
     detail.IncreaseAmountIF(1);
   });
-  const auto price = kit::PriceButton(buy, "BuyButton").Sized({230, 128});
+  const auto price = kit::PriceButton(buy, "BuyButton").Sized({210, 128});
   price.OnClick(detail, [&detail] {
     detail.BuyBoosterTracking(true);
     detail.BuyBooster();
@@ -96,14 +102,14 @@ DetailBooster& BuildDetail(const kit::Widget<ui::RectTransform>& area) {
   detail.btnBuyImg = price.Child("Face").Get<ui::Image>();
   detail.priceBoosterTxt = price.Child("Top").FindChild("Row")->FindChild("Price")->Get<ui::Text>();
 
-  const auto free = kit::AdButton(buy, "FreeButton", {}).Sized({170, 128});
+  const auto free = kit::AdButton(buy, "FreeButton", {}).Sized({170, 128}).Flexible();
   free.OnClick(detail, &DetailBooster::BuyBoosterAds);
   detail.btnAds = free;
   detail.btnAdsObj = free;
   detail.btnAdsImg = free.Child("Face").Get<ui::Image>();
   detail.iconAdsImg = free.Image("Icon");
   detail.timeCdAds = free.Text();
-  free.Text().SetSize(34).NoWrap();
+  FitAdWords(free, 64);
   return detail;
 }
 

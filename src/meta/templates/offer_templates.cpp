@@ -47,7 +47,9 @@ void BuildOfferGoldDialog(Object& root) {
 void BuildStatusToastDialog(Object& root) {
   auto& dialog = root.Add<StatusToastDialog>();
   const auto screen = kit::Screen(root, kit::kOverallSorting);
-  const auto toast = kit::Box(root, "Toast").CenterAt(Anchor::Center, {0, 360}, {920, 168});
+  // Below the middle: clear of the tutorial's cards and speech, the lobby's strip and the level's counters; high
+  // enough for the longest message in four lines.
+  const auto toast = kit::Box(root, "Toast").CenterAt(Anchor::Center, {0, -300}, {920, 240});
   screen->Animate(toast, ui::Transition::Pop());
   screen->onShow.Add(SoundTrigger::OnCall(root, SoundDefine::sfxQuestion), &SoundTrigger::PlayWithEvent);
 

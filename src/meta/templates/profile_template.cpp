@@ -46,8 +46,9 @@ void BuildProfilePanel(const kit::Widget<ui::RectTransform>& panel, UserProfileD
   shown.border = portrait.border;
   shown.profileNotify = RedDot(kit::Box(top, "PickerDot").At(Anchor::Left, {8, 0}, Vec2(280)));
   const auto change = kit::IconButton(top, "ChangeLook", "ui/icon_pencil", "profile.change_look", kit::Hue::Blue)
-                          .At(Anchor::BottomRight, {-8, 8}, {560, 136});
+                          .At(Anchor::BottomRight, {-8, 8}, {560, 124});
   change.OnClick(dialog, &UserProfileDialog::TogglePopup);
+  change.Text().NoWrap();  // one line, however long the words, rather than two that crowd the plate
   shown.profileButton = change;
 
   kit::Label(top, "NameCaption", "profile.name", kit::Ink(36, kit::kSoftInk)).At(Anchor::TopRight, {-8, -4}, {560, 48});
@@ -66,8 +67,11 @@ void BuildProfilePanel(const kit::Widget<ui::RectTransform>& panel, UserProfileD
   dialog.lengthUserNameLocalize = {.localizedContent = "profile.name_length"};
 
   const auto id = kit::Card(panel, "Identifier", kit::CardLook::Slot).AlongTop(120, 420);
-  kit::Label(id, "Caption", "profile.player_id", kit::Ink(36, kit::kSoftInk)).At(Anchor::Left, {24, 0}, {180, 60});
-  dialog.uuidTxt = kit::Value(id, "Value", {}, kit::Ink(36)).Stretch({204, 10, 140, 10}).Align(Anchor::Left);
+  // The caption as wide as its words in any language, and the long identifier in the room that is left.
+  const auto line = kit::Row(id, "Line", 16).Stretch({24, 10, 140, 10});
+  line->FillAcross();
+  kit::Label(line, "Caption", "profile.player_id", kit::Ink(36, kit::kSoftInk)).FitWidth()->NoWrap();
+  dialog.uuidTxt = kit::Value(line, "Value", {}, kit::Ink(36)).Flexible().Align(Anchor::Left);
   kit::RoundButton(id, "Copy", "ui/icon_copy", kit::Hue::Blue, 104)
       .At(Anchor::Right, {-12, 0})
       .OnClick(dialog, &UserProfileDialog::CopyBtnHandle);

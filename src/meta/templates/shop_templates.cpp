@@ -70,7 +70,8 @@ DetailBooster& AddDetailBooster(Object& parent, bool isInventory) {
   };
   stepper("Less", "ui/icon_minus", -kAmountStep);
   const auto field = kit::TextField(buy, "Amount", {170, 112});
-  field->characterLimit = 4;
+  // One digit more than the largest amount, so that typing past it ends at the largest rather than at a tenth.
+  field->characterLimit = 5;
   field->onEndEdit.Add(detail, [&detail](const std::string&) { detail.ValidateAmountIF(); });
   detail.amountIF = field;
   stepper("More", "ui/icon_plus", kAmountStep);

@@ -27,6 +27,40 @@ std::filesystem::path UnusedAsideName(const std::filesystem::path& source) {
 
 bool newTrouble = false;  // main thread only, like the files themselves
 
+/// Reads the entries, a map of texts by text, and refuses anything else as soon as it shows: nesting above all, which
+/// the parser would otherwise follow as deep as the bytes go, and overflow the stack.
+class EntriesReader : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  explicit EntriesReader(std::map<std::string, std::string, std::less<>>& entries) : entries(entries) {}
+
+  bool start_object(std::size_t) override { return !std::exchange(inMap, true); }
+  bool key(std::string& name) override {
+    lastKey = std::move(name);
+    return true;
+  }
+  bool string(std::string& value) override {
+    if (!inMap) return false;
+    entries.insert_or_assign(lastKey, std::move(value));
+    return true;
+  }
+  bool end_object() override { return true; }
+
+  bool null() override { return false; }
+  bool boolean(bool) override { return false; }
+  bool number_integer(number_integer_t) override { return false; }
+  bool number_unsigned(number_unsigned_t) override { return false; }
+  bool number_float(number_float_t, const std::string&) override { return false; }
+  bool binary(binary_t&) override { return false; }
+  bool start_array(std::size_t) override { return false; }
+  bool end_array() override { return false; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  std::map<std::string, std::string, std::less<>>& entries;
+  bool inMap = false;
+  std::string lastKey;
+};
+
 }  // namespace
 
 bool KeyValueFile::TakeNewTrouble() { return std::exchange(newTrouble, false); }
@@ -82,7 +116,10 @@ bool KeyValueFile::Decode(std::string_view bytes) {
   const SealingKey itsKey(password, itsHeader.substr(kMagicAndVersion.size()));
   const auto plain = itsKey.Open(bytes.substr(kHeaderBytes), itsHeader);
   if (!plain) return false;
-  nlohmann::json::from_cbor(*plain).get_to(entries);
+  std::map<std::string, std::string, std::less<>> read;
+  EntriesReader reader(read);
+  if (!nlohmann::json::sax_parse(*plain, &reader, nlohmann::json::input_format_t::cbor)) return false;
+  entries = std::move(read);
   header = itsHeader;
   sealingKey = itsKey;
   return true;

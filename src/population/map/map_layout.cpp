@@ -79,6 +79,8 @@ MapLayout MapLayout::Read(const Json& file) {
   };
   if (map.bounds.Center().x != 0.f) piece("bounds").Fail("is not centred on x = 0");
   file["darkness"].ReadInto(map.darkness);
+  file["glow"].ReadInto(map.glow);
+  if (map.glow < 0.f || map.glow > 1.f) file["glow"].Fail("is not between 0 and 1");
   piece("waterLine").ReadInto(map.waterLine);
   piece("flyAwayHeight").ReadInto(map.flyAwayHeight);
   for (const Json& path : file["paths"].Items()) map.paths.push_back(ReadPath(path, map));

@@ -24,6 +24,7 @@ struct MapLayout {
   std::string scenery;
   int seed = 0;
   std::optional<Color> darkness;
+  float glow = 0.f;  // how strongly the player's light on a dark map also brightens the water around it, 0 to 1
 
   Rect bounds;
   Rect view;

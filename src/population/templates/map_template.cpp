@@ -64,10 +64,16 @@ void AddScenery(Object& background, const MapLayout& layout) {
   background.Add<ParallaxBackground>();
 }
 
-LightFollowTarget& AddLight(Object& object) {
+LightFollowTarget& AddLight(Object& object, float glow) {
   auto& light = object.Add<engine::Light2D>();
   light.radius = kLightRadius;
   light.SetColor(kLightColor);
+  if (glow > 0.f) {
+    // Behind the fish, so that on the darkest art the circle shows in the water while the fish keep their colours.
+    auto& halo = object.Add<engine::Halo>();
+    halo.radius = kLightRadius;
+    halo.SetColor(kLightColor.WithAlpha(glow));
+  }
   auto& follow = object.Add<LightFollowTarget>();
   follow.light2D = light;
   return follow;
@@ -94,7 +100,7 @@ void BuildMap(Object& root, const MapLayout& layout) {
   AddZones(root.AddChild("Zones"), layout, map);
   if (layout.waterLine) map.waterPoint = AddWaterLine(root, layout);
   AddScenery(root.AddChild("Background"), layout);
-  map.mainLight = AddLight(AddPoint(root, "Light", layout.rebirthPoint));
+  map.mainLight = AddLight(AddPoint(root, "Light", layout.rebirthPoint), layout.glow);
   map.isDarkScene = layout.darkness.has_value();
   if (layout.darkness) root.AddChild("Darkness").Add<engine::Darkness>().SetColor(*layout.darkness);
   AddPaths(root.AddChild("Paths"), layout);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/assets/strings.h"
 #include "engine/render/camera.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/typewriter.h"
@@ -51,32 +52,12 @@ RectRef OffScreen(Object& parent, std::string name, bool right, float y) {
   return Marker(parent, std::move(name), right ? Anchor::Right : Anchor::Left, {right ? kOffScreen : -kOffScreen, y});
 }
 
-const std::vector<std::string> kOpening{
-    "Welcome to the reef! Down here, the big fish eat the small ones.",
-    "Every fish starts out tiny... but a hungry little fish can grow into a giant!",
-};
-const std::vector<std::string> kHello{
-    "Hello there! I'm Finley, and I know every nook of this lagoon.",
-    "Let's get you swimming. First, pick the thumb you like to steer with.",
-};
-const std::vector<std::string> kSwimDone{
-    "Lovely swimming! Now, all that swimming made me hungry...",
-};
-const std::vector<std::string> kEatHint{"Swim into the small fish to eat them!"};
-const std::vector<std::string> kBeCareful{
-    "Yum! But watch out: fish bigger than you are hungry too.",
-    "Eat only the small ones, and keep away from the big ones!",
-};
-const std::vector<std::string> kDodgeHint{"Eat the small fish. Dodge the big ones!"};
-const std::vector<std::string> kGrown{
-    "Look at you, you grew bigger! The big fish have fled.",
-    "Now you can eat fish that were too big before.",
-};
-const std::vector<std::string> kGrownHint{"Go on, gobble it up!"};
-const std::vector<std::string> kClosing{
-    "Eat, dodge and grow: that's all there is to it!",
-    "Grow to the top to win each level. Good luck out there!",
-};
+// The guide's lines, in the language of the moment: the scene is built after the splash screen has chosen it.
+std::vector<std::string> Lines(std::initializer_list<std::string_view> keys) {
+  std::vector<std::string> lines;
+  for (const std::string_view key : keys) lines.push_back(engine::Strings::Get(key));
+  return lines;
+}
 
 /// What the world of the scene holds for the steps.
 struct World {
@@ -185,7 +166,8 @@ ui::Toggle& AddSideChoice(Object& row, ui::ToggleGroup& group, std::string name,
 
 void AddChooser(Object& parent, TutorialStep2& step) {
   const auto holder = kit::Box(parent, "SideChooser");
-  const auto panel = kit::Panel(holder, "Panel", {920.f, 820.f}).CenterAt(Anchor::Center, {0.f, 120.f});
+  // Below the guide's question, which stays in view while the player answers it.
+  const auto panel = kit::Panel(holder, "Panel", {920.f, 820.f}).CenterAt(Anchor::Center, {0.f, -230.f});
   auto& slide = holder.Add<ui::ViewContainer>();
   slide.Animate(panel, ui::Transition::Slide({0.f, -1400.f}));
   slide.showSeconds = 0.5f;
@@ -285,7 +267,7 @@ void BuildTutorialScene(Object& scene) {
   auto& step1 = addStep(steps.AddChild("Step1").Add<TutorialStep1>());
   Object& openingCard = StepPart(dialogue, "Opening", step1);
   step1.contentTxt = AddCard(openingCard, "Card", step1.typewriter);
-  step1.content = kOpening;
+  step1.content = Lines({"tutorial.opening_1", "tutorial.opening_2"});
   AddNext(openingCard, "Step1Next", step1);
 
   // 2: the guide swims in, and the joystick's side.
@@ -301,7 +283,7 @@ void BuildTutorialScene(Object& scene) {
   step2.conversationObj = talk;
   step2.contentTxt = talk;
   step2.typewriter = talk->GetObject().Add<ui::Typewriter>();
-  step2.content = kHello;
+  step2.content = Lines({"tutorial.hello_1", "tutorial.hello_2"});
   step2.nextObj = AddNext(guidePart, "Step2Next", step2);
   AddChooser(guidePart, step2);
 
@@ -338,7 +320,7 @@ void BuildTutorialScene(Object& scene) {
     step.nextObj = AddNext(StepPart(dialogue, name + "Tap", step), name + "Next", step);
   };
   auto& step4 = addStep(steps.AddChild("Step4").Add<TutorialStep4>());
-  addTalk(step4, "Step4", kSwimDone);
+  addTalk(step4, "Step4", Lines({"tutorial.swim_done"}));
   step4.leftHand = step3.uiAnimator->GetObject();
   step4.rightHand = step3.uiAnimatorRight->GetObject();
 
@@ -358,7 +340,7 @@ void BuildTutorialScene(Object& scene) {
     switcher.shown.emplace_back(hint->GetObject());
   };
   auto& step5 = addStep(steps.AddChild("Step5").Add<TutorialStep5>());
-  addEating(step5, kEatHint);
+  addEating(step5, Lines({"tutorial.eat_hint"}));
   step5.showPoint = Marker(markers, "MealStart", kLeftPlace);
   constexpr std::array<Vec2, 3> kMeal{{{120.f, 200.f}, {300.f, -60.f}, {80.f, -330.f}}};
   for (std::size_t index = 0; index < kMeal.size(); ++index) {
@@ -368,12 +350,12 @@ void BuildTutorialScene(Object& scene) {
   }
 
   auto& step6 = addStep(steps.AddChild("Step6").Add<TutorialStep6>());
-  addTalk(step6, "Step6", kBeCareful);
+  addTalk(step6, "Step6", Lines({"tutorial.careful_1", "tutorial.careful_2"}));
 
   // 7: small fish among big ones, none under the hint over the fish. No fish of this wave is of the player's own
   // level.
   auto& step7 = addStep(steps.AddChild("Step7").Add<TutorialStep7>());
-  addEating(step7, kDodgeHint);
+  addEating(step7, Lines({"tutorial.dodge_hint"}));
   step7.showPoint = Marker(markers, "DodgeStart", kLeftPlace);
   step7.hidePoint = OffScreen(markers, "DodgeReturn", false, kLeftPlace.y);
   struct WaveFish {
@@ -397,14 +379,14 @@ void BuildTutorialScene(Object& scene) {
 
   // 8: the big fish are taken away during the talk.
   auto& step8 = addStep(steps.AddChild("Step8").Add<TutorialStep8>());
-  addTalk(step8, "Step8", kGrown);
+  addTalk(step8, "Step8", Lines({"tutorial.grown_1", "tutorial.grown_2"}));
   for (const Ref<EnemyTutorial>& fish : step7.fishPointDisplay) {
     if (fish->level > MainCharacterTutorial::kTutorialLevel) step8.hiddenObjs.emplace_back(fish->GetObject());
   }
 
   // 9: the grown fish eats a fish that was its size before.
   auto& step9 = addStep(steps.AddChild("Step9").Add<TutorialStep9>());
-  addEating(step9, kGrownHint);
+  addEating(step9, Lines({"tutorial.grown_hint"}));
   step9.showPoint = Marker(markers, "FeastStart", kLeftPlace);
   step9.hidePoint = Marker(markers, "FeastEnd", kTalkPlace);
   step9.fishPointPos.push_back(Marker(markers, "Feast", {260.f, 40.f}));
@@ -414,7 +396,7 @@ void BuildTutorialScene(Object& scene) {
   auto& step10 = addStep(steps.AddChild("Step10").Add<TutorialStep10>());
   Object& closingCard = StepPart(dialogue, "Closing", step10);
   step10.contentTxt = AddCard(closingCard, "Card", step10.typewriter);
-  step10.content = kClosing;
+  step10.content = Lines({"tutorial.closing_1", "tutorial.closing_2"});
   step10.showPoint = Marker(markers, "ClosingPlace", kTalkPlace);
   step10.progress = progress;
   AddNext(closingCard, "Step10Next", step10);
