@@ -34,17 +34,6 @@ constexpr float kGroundLip = 0.35f;   // the top of a ground picture, which its 
 constexpr float kGroundFade = 6.f;    // units over which the ground sinks into the colour of the water
 constexpr float kGroundMurk = 0.45f;  // and how far
 
-using Outline = SceneryLook::Outline;
-const Outline& Whole() {
-  static const Outline whole = Outline::Whole();
-  return whole;
-}
-
-Vertex Mix(const Vertex& from, const Vertex& to, float share) {
-  return {engine::Lerp(from.position, to.position, share), engine::Lerp(from.uv, to.uv, share),
-          engine::Lerp(from.color, to.color, share)};
-}
-
 }  // namespace
 
 SceneryLayer::SceneryLayer(std::shared_ptr<const SceneryLook> chapterLook, const SceneryLook::Layer& layer,
@@ -176,26 +165,10 @@ void SceneryLayer::DrawPiece(engine::DrawList& list, const Rect& view, const Pie
                       Vertex{{x + box.max.x, at.y + y}, {uv.max.x, v}, color}};
   };
   const int slices = row.sway > 0 || layer.shade ? kBendSlices : 1;
-  std::array<std::array<Vertex, 2>, kBendSlices + 1> bends;
-  for (int i = 0; i <= slices; ++i) bends[static_cast<std::size_t>(i)] = edge(static_cast<float>(i) / slices);
-  // Within a slice the picture is straight, so the outline's bands follow the slices' edges.
-  const auto bent = [&](int band) {
-    const float place = static_cast<float>(band * slices) / Outline::kBands;
-    const auto below = std::min(static_cast<std::size_t>(place), static_cast<std::size_t>(slices) - 1);
-    const float share = place - static_cast<float>(below);
-    return std::array{Mix(bends[below][0], bends[below + 1][0], share),
-                      Mix(bends[below][1], bends[below + 1][1], share)};
-  };
-  const auto index = static_cast<std::size_t>(piece.sprite - row.sprites.data());
-  const Outline& outline = index < row.outlines.size() ? row.outlines[index] : Whole();
-  auto lower = bent(0);
-  for (int band = 0; band < Outline::kBands; ++band) {
-    const auto upper = bent(band + 1);
-    for (const Vec2& span : outline.spans[static_cast<std::size_t>(band)]) {
-      list.Quads(&piece.sprite->GetTexture(),
-                 std::array{Mix(lower[0], lower[1], span.x), Mix(lower[0], lower[1], span.y),
-                            Mix(upper[0], upper[1], span.y), Mix(upper[0], upper[1], span.x)});
-    }
+  auto lower = edge(0.f);
+  for (int i = 1; i <= slices; ++i) {
+    const auto upper = edge(static_cast<float>(i) / static_cast<float>(slices));
+    list.Quads(&piece.sprite->GetTexture(), std::array{lower[0], lower[1], upper[1], upper[0]});
     lower = upper;
   }
 }

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/render/image.h"
 #include "engine/render/sprite.h"
 
 namespace game {
@@ -24,21 +22,9 @@ struct SceneryLook {
     Sky,      // share of the sky's height; left out without a water line
   };
 
-  /// Where a picture is not clear, band by band from its foot up: the spans of its width, as shares from its left to
-  /// its right, in which something may show. Drawing only these spares the device the clear parts of the picture.
-  struct Outline {
-    static constexpr int kBands = 16;
-    std::array<std::vector<engine::Vec2>, kBands> spans;
-
-    /// All of every band, for a picture whose pixels are not known.
-    static Outline Whole();
-    static Outline Of(const engine::Sprite& sprite, const engine::Image& pixels);
-  };
-
   /// Pieces of one kind, strewn sideways without end. In the file, "like" names an entry of rows.json to start from.
   struct Row {
     std::vector<engine::Sprite> sprites;  // taken in turn
-    std::vector<Outline> outlines;        // one for each sprite
     Anchor anchor = Anchor::Ground;
     float spacing = 1;
     bool tiled = false;  // edge to edge and in step
