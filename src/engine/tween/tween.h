@@ -134,11 +134,12 @@ class Tween {
 
   /// Any value that can be interpolated, from what `get` gives at the start.
   template <class T>
-  static Tween To(Owner owner, auto get, const auto& set, T to, float seconds) {
-    return Start(owner, seconds, [get, set, to, from = T(), begun = false](float share) mutable {
-      if (!std::exchange(begun, true)) from = get();
-      set(share == 1.f ? to : Lerp<T>(from, to, share));
-    });
+  static Tween To(Owner owner, auto get, auto set, T to, float seconds) {
+    return Start(owner, seconds,
+                 [get = std::move(get), set = std::move(set), to, from = T(), begun = false](float share) mutable {
+                   if (!std::exchange(begun, true)) from = get();
+                   set(share == 1.f ? to : Lerp<T>(from, to, share));
+                 });
   }
   static Tween Value(Owner owner, float from, float to, float seconds, auto set) {
     return To(owner, [from] { return from; }, std::move(set), to, seconds);
