@@ -1,5 +1,6 @@
 #include "engine/tween/tween.h"
 
+#include "support/allocations.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -54,6 +55,31 @@ TEST_F(Tweens, KillAllFromACallbackSparesOnlyTheProtected) {
   Tween::CallAfter(object, 2, [this] { ++calls; }).Protected();
   RunSeconds(3);
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Tweens, AnEndedHandleStaysEndedWhenItsStateServesAnother) {
+  const Tween first = Tween::MoveX(object, 1, 0.1f);
+  RunSeconds(0.5f);
+  const Tween second = Tween::MoveX(object, 5, 1).Ease(Ease::Linear);
+  EXPECT_FALSE(first.IsActive());
+  first.Kill();
+  first.Delay(3).OnComplete(object, [this] { ++calls; });
+  EXPECT_TRUE(second.IsActive());
+  RunSeconds(1.5f);
+  EXPECT_EQ(X(), 5);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(Tweens, ASteadyStreamOfSmallTweensNeedsNoMemory) {
+  const auto stroke = [this] {
+    Tween::Value(object, 0, 1, 0.2f, [this](float x) { object.SetPosition({x, 0.f}); }).Ease(Ease::OutQuint);
+    RunSeconds(0.5f);
+  };
+  stroke();
+  const std::size_t before = AllocationCount();
+  for (int i = 0; i < 3; ++i) stroke();
+  EXPECT_EQ(AllocationCount(), before);
+  EXPECT_EQ(X(), 1);
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ void TextureCache::Prefetch(const DrawList& list) {
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     try {
       decoded.insert_or_assign(wanted[i].first, jobs[i].get());
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
       // Get reads it again, and reports what is wrong with it.
     }
   }

@@ -61,7 +61,7 @@ struct detail::TweenState {
 
   Owner owner;
   float seconds = 0;
-  std::function<void(float)> apply;
+  TweenApply apply;
   std::vector<Step> steps;
   Callback<> onUpdate;
   Callback<> onComplete;
@@ -79,6 +79,8 @@ struct detail::TweenState {
   bool begun = false;
   bool finished = false;
   bool killed = false;
+  /// Counts the tweens that this state has served; a handle of an earlier one reads as ended.
+  std::uint32_t generation = 0;
 };
 
 namespace {
@@ -86,6 +88,18 @@ namespace {
 using State = detail::TweenState;
 
 Static<std::vector<std::shared_ptr<State>>> running;
+// Ended tweens that nothing holds, kept for the next ones: strokes and blinks start tweens all the time.
+Static<std::vector<std::shared_ptr<State>>> spare;
+
+/// Keeps the state for another tween, unless a sequence still holds it.
+void Release(std::shared_ptr<State> tween) {
+  if (tween.use_count() != 1) return;
+  for (auto& step : tween->steps) Release(std::move(step.tween));
+  const std::uint32_t next = tween->generation + 1;
+  *tween = State{};
+  tween->generation = next;
+  spare->push_back(std::move(tween));
+}
 
 template <class Condition>
 void KillWhere(State& tween, Condition matches) {
@@ -106,18 +120,31 @@ Tween MoveAlong(int axis, Ref<Object> target, float to, float seconds) {
 
 template <class Action>
 Tween Tween::With(Action action) const {
-  if (const auto tween = state.lock(); tween && tween->IsAlive() && !tween->finished) action(*tween);
+  if (const auto tween = Lock(); tween && tween->IsAlive() && !tween->finished) action(*tween);
   return *this;
 }
 
-Tween Tween::Start(Owner owner, float seconds, std::function<void(float)> apply) {
+std::shared_ptr<State> Tween::Lock() const {
+  auto tween = state.lock();
+  return tween && tween->generation == generation ? tween : nullptr;
+}
+
+Tween Tween::Start(Owner owner, float seconds, detail::TweenApply apply) {
   Tween handle;
   if (!owner.IsAlive()) return handle;
-  const auto& tween = running->emplace_back(std::make_shared<State>());
+  if (spare->empty()) {
+    running->push_back(std::make_shared<State>());
+  } else {
+    running->push_back(std::move(spare->back()));
+    spare->pop_back();
+  }
+  const auto& tween = running->back();
+  tween->bornInFrame = Time::Frame();
   tween->owner = owner;
   tween->seconds = std::max(seconds, 0.f);
   tween->apply = std::move(apply);
   handle.state = tween;
+  handle.generation = tween->generation;
   return handle;
 }
 
@@ -134,7 +161,16 @@ void Tween::AdvanceAll() {
       Fault("tween: {}", error.what());
     }
   }
-  std::erase_if(*running, [](const auto& tween) { return tween->inSequence || tween->finished || !tween->IsAlive(); });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < running->size(); ++i) {
+    auto& tween = (*running)[i];
+    if (tween->inSequence || tween->finished || !tween->IsAlive()) {
+      Release(std::move(tween));
+    } else if (kept++ != i) {
+      (*running)[kept - 1] = std::move(tween);
+    }
+  }
+  running->resize(kept);
 }
 
 Tween Tween::Move(Ref<Object> target, const Vec3& to, float seconds) {
@@ -173,7 +209,7 @@ Tween Tween::Sequence(Owner owner) { return Start(owner, 0.f, {}); }
 
 Tween Tween::Insert(float atSeconds, const Tween& step) const {
   return With([&](State& sequence) {
-    auto inner = step.state.lock();
+    auto inner = step.Lock();
     if (!inner) return;
     inner->inSequence = true;
     inner->loops = std::max(inner->loops, 1);
@@ -225,12 +261,12 @@ Tween Tween::OnComplete(Callback<> callback) const {
 }
 
 bool Tween::IsActive() const {
-  const auto tween = state.lock();
+  const auto tween = Lock();
   return tween && tween->IsAlive() && !tween->finished;
 }
 
 void Tween::Kill() const {
-  if (const auto tween = state.lock()) tween->killed = true;
+  if (const auto tween = Lock()) tween->killed = true;
 }
 
 void Tween::Complete() const {

@@ -1,7 +1,11 @@
 #pragma once
 
-#include <functional>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/event.h"
 #include "engine/core/object.h"
@@ -12,7 +16,71 @@ namespace engine {
 
 namespace detail {
 struct TweenState;
-}
+
+/// What a tween does with its eased share of the way. Small functions are kept in place, so that starting a tween
+/// needs no memory of its own once the pool of tweens has grown to the game's needs.
+class TweenApply {
+ public:
+  TweenApply() = default;
+  template <class Function>
+    requires(!std::is_same_v<std::decay_t<Function>, TweenApply>)
+  TweenApply(Function function) {  // NOLINT(google-explicit-constructor)
+    using Stored = std::decay_t<Function>;
+    if constexpr (sizeof(Stored) <= kRoom && alignof(Stored) <= alignof(std::max_align_t) &&
+                  std::is_nothrow_move_constructible_v<Stored>) {
+      new (room) Stored(std::move(function));
+      ops = &kInPlace<Stored>;
+    } else {
+      *reinterpret_cast<Stored**>(room) = new Stored(std::move(function));
+      ops = &kOnHeap<Stored>;
+    }
+  }
+  TweenApply(TweenApply&& other) noexcept { Take(other); }
+  TweenApply& operator=(TweenApply&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      Take(other);
+    }
+    return *this;
+  }
+  ~TweenApply() { Reset(); }
+
+  explicit operator bool() const { return ops != nullptr; }
+  void operator()(float share) { ops->call(room, share); }
+
+ private:
+  static constexpr std::size_t kRoom = 96;
+
+  struct Ops {
+    void (*call)(void* room, float share);
+    void (*move)(void* from, void* to);  // and ends the one moved from
+    void (*destroy)(void* room);
+  };
+  template <class Stored>
+  static constexpr Ops kInPlace{[](void* room, float share) { (*static_cast<Stored*>(room))(share); },
+                                [](void* from, void* to) {
+                                  new (to) Stored(std::move(*static_cast<Stored*>(from)));
+                                  static_cast<Stored*>(from)->~Stored();
+                                },
+                                [](void* room) { static_cast<Stored*>(room)->~Stored(); }};
+  template <class Stored>
+  static constexpr Ops kOnHeap{[](void* room, float share) { (**static_cast<Stored**>(room))(share); },
+                               [](void* from, void* to) { *static_cast<Stored**>(to) = *static_cast<Stored**>(from); },
+                               [](void* room) { delete *static_cast<Stored**>(room); }};
+
+  void Take(TweenApply& other) {
+    if (!other.ops) return;
+    other.ops->move(other.room, room);
+    ops = std::exchange(other.ops, nullptr);
+  }
+  void Reset() {
+    if (ops) std::exchange(ops, nullptr)->destroy(room);
+  }
+
+  alignas(std::max_align_t) std::byte room[kRoom];
+  const Ops* ops = nullptr;
+};
+}  // namespace detail
 
 enum class LoopType { Restart, Yoyo };
 
@@ -66,11 +134,12 @@ class Tween {
 
   /// Any value that can be interpolated, from what `get` gives at the start.
   template <class T>
-  static Tween To(Owner owner, auto get, const auto& set, T to, float seconds) {
-    return Start(owner, seconds, [get, set, to, from = T(), begun = false](float share) mutable {
-      if (!std::exchange(begun, true)) from = get();
-      set(share == 1.f ? to : Lerp<T>(from, to, share));
-    });
+  static Tween To(Owner owner, auto get, auto set, T to, float seconds) {
+    return Start(owner, seconds,
+                 [get = std::move(get), set = std::move(set), to, from = T(), begun = false](float share) mutable {
+                   if (!std::exchange(begun, true)) from = get();
+                   set(share == 1.f ? to : Lerp<T>(from, to, share));
+                 });
   }
   static Tween Value(Owner owner, float from, float to, float seconds, auto set) {
     return To(owner, [from] { return from; }, std::move(set), to, seconds);
@@ -122,12 +191,15 @@ class Tween {
  private:
   friend class App;
 
-  static Tween Start(Owner owner, float seconds, std::function<void(float)> apply);
+  static Tween Start(Owner owner, float seconds, detail::TweenApply apply);
+  /// The tween itself, unless it has ended and its state serves another.
+  std::shared_ptr<detail::TweenState> Lock() const;
   static void AdvanceAll();
   template <class Action>
   Tween With(Action action) const;
 
   std::weak_ptr<detail::TweenState> state;
+  std::uint32_t generation = 0;
 };
 
 }  // namespace engine

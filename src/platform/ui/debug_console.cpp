@@ -81,7 +81,8 @@ void DebugConsole::Relayout() {
   const float height = static_cast<float>(rows) * (kCommandSize.y + kCommandGap) - kCommandGap;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const auto column = static_cast<float>(i % kCommandsPerRow);
-    const auto row = static_cast<float>(i / kCommandsPerRow);
+    const std::size_t wholeRows = i / kCommandsPerRow;
+    const auto row = static_cast<float>(wholeRows);
     ui::RectOf(*buttons[i])
         .At(ui::Anchor::TopLeft, {column * (kCommandSize.x + kCommandGap), -row * (kCommandSize.y + kCommandGap)},
             kCommandSize);
