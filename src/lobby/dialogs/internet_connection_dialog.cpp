@@ -11,7 +11,7 @@ void InternetConnectionDialog::TryAgainBtnHandle() {
 
 void InternetConnectionDialog::OnShow() {
   Instance = this;
-  Topbar::SendBehind();
+  Topbar::SendBehind(*this);
   View::OnShow();
 }
 
@@ -21,6 +21,6 @@ void InternetConnectionDialog::OnHide() {
 }
 
 // Not the base's, so that the dialog is never destroyed.
-void InternetConnectionDialog::OnAnimHideFinish() { Topbar::BringToFront(); }
+void InternetConnectionDialog::OnAnimHideFinish() { Topbar::BringToFront(*this); }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 namespace game {
 
 void NewCharacterDialog::OnShow() {
-  Topbar::SendBehind();
+  Topbar::SendBehind(*this);
   const auto name = ParamOr(0, std::string());
   if (name.empty()) return Hide();
 

@@ -12,12 +12,12 @@ void NotificationDialog::TurnOnBtnHandle() {
 
 void NotificationDialog::OnShow() {
   View::OnShow();
-  Topbar::SendBehind();
+  Topbar::SendBehind(*this);
 }
 
 void NotificationDialog::OnHide() {
   View::OnHide();
-  Topbar::BringToFront();
+  Topbar::BringToFront(*this);
 }
 
 }  // namespace game

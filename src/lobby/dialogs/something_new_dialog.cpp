@@ -52,7 +52,7 @@ void SomethingNewDialog::AddNewBoosterData(std::string_view name) {
 }
 
 void SomethingNewDialog::OnShow() {
-  Topbar::SendBehind();
+  Topbar::SendBehind(*this);
   countAnimDone = 0;
   if (tapToContinueBtn) tapToContinueBtn->SetEnabled(true);
   canvasGroup->SetAlpha(1.f);
@@ -94,7 +94,7 @@ void SomethingNewDialog::AnimDoneHandle() {
 }
 
 void SomethingNewDialog::OnHide() {
-  Topbar::BringToFront();
+  Topbar::BringToFront(*this);
   lstData->clear();
   for (const auto& item : totalItems) item->GetObject().SetActive(false);
   totalItems.clear();

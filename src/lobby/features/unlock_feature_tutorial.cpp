@@ -19,7 +19,7 @@ void UnlockFeatureTutorial::ShowOnce(bool& showed, Object& button, Callback<> on
 }
 
 void UnlockFeatureTutorial::Active(Callback<> onDone) {
-  Topbar::SendBehind();
+  Topbar::SendBehind(*this);
   onComplete = std::move(onDone);
   bg->SetAlpha(kBackdropAlpha);
   destinationGroup->SetActive(false);
@@ -30,7 +30,7 @@ void UnlockFeatureTutorial::Active(Callback<> onDone) {
 void UnlockFeatureTutorial::TapToContinueBtnHandle() {
   bg->SetAlpha(0.f);
   for (const auto& each : objsEnable) each->SetActive(false);
-  Topbar::BringToFront();
+  Topbar::BringToFront(*this);
   destinationGroup->SetActive(false);
   Tween::Size(animMoveObj, destination->Size(), kFlightSeconds).RealTime();
   Tween::Move(animMoveObj->GetObject(), destination->GetObject().Position(), kFlightSeconds)

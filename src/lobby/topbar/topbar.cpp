@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "engine/ui/view_container.h"
 #include "foundation/pool/pool_system.h"
 #include "foundation/sound/sound_trigger.h"
 #include "foundation/view/dialog_manager.h"
@@ -62,14 +63,39 @@ void Topbar::SortingOrder(int order) {
   if (const auto bar = Ins()) bar->canvas->sorting.order = order;
 }
 
-void Topbar::SendBehind() {
+void Topbar::SendBehind(const Component& dialog) {
+  const auto bar = Ins();
+  if (!bar) return;
+  const Ref<const Object> cover = dialog.GetObject();
+  if (std::ranges::count(bar->coveredBy, cover) == 0) bar->coveredBy.push_back(cover);
   SortingLayer(InGameDefine::LayerView);
   SortingOrder(kOrderBehind);
 }
 
+void Topbar::BringToFront(const Component& dialog) {
+  const auto bar = Ins();
+  if (!bar) return;
+  std::erase(bar->coveredBy, Ref<const Object>(dialog.GetObject()));
+  bar->ForgetClosedDialogs();
+}
+
 void Topbar::BringToFront() {
+  if (const auto bar = Ins()) bar->ForgetClosedDialogs();
+}
+
+void Topbar::ForgetClosedDialogs() {
+  std::erase_if(coveredBy, [](const Ref<const Object>& dialog) {
+    if (!dialog || !dialog->IsActiveInScene()) return true;
+    const auto view = dialog->Get<ui::ViewContainer>();
+    return view && !view->IsShown();
+  });
+  if (!coveredBy.empty()) return;
   SortingLayer(InGameDefine::LayerDialog);
   SortingOrder(kOrderInFront);
+}
+
+void Topbar::OnUpdate() {
+  if (!coveredBy.empty()) ForgetClosedDialogs();
 }
 
 void Topbar::GoldAnimStartPosition(Vec2 position) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lobby/interface_fwd.h"
 
@@ -28,8 +29,12 @@ class Topbar : public Component {
 
   static void SortingLayer(std::string_view layer);
   static void SortingOrder(int order);
-  /// What a dialog that covers the bar does when it opens, and when it closes.
-  static void SendBehind();
+  /// What a dialog that covers the bar does when it opens, and when it closes. The bar comes back in front only once
+  /// every dialog that sent it behind has closed, so that a dialog closing over another leaves it under the dim of the
+  /// one below; one that closes without saying so is noticed when it is switched off or no longer shown.
+  static void SendBehind(const Component& dialog);
+  static void BringToFront(const Component& dialog);
+  /// In front unless a dialog still covers it.
   static void BringToFront();
 
   static void GoldAnimStartPosition(Vec2 position);
@@ -87,7 +92,10 @@ class Topbar : public Component {
 
  private:
   void OnCreate() override;
+  void OnUpdate() override;
 
+  /// Forgets the dialogs that no longer cover the bar, and brings it in front when none is left.
+  void ForgetClosedDialogs();
   Routine SetUpProgressLevel(Callback<> onUpdateDone);
   static bool HasChapters();
   /// Builds the strip, unless it stands already.
@@ -100,6 +108,7 @@ class Topbar : public Component {
   bool isFirstShowProgressLevel = true;  // the strip is not built yet
   int curLevelProgressLevel = 0;         // the level that it shows
   Ref<CollectGoldAnim> currentStarfishCollectGoldAnim;
+  std::vector<Ref<const Object>> coveredBy;  // the open dialogs that sent the bar behind
 };
 
 }  // namespace game

@@ -7,13 +7,13 @@ namespace game {
 
 void WorldMapDialog::OnShow() {
   View::OnShow();
-  Topbar::SendBehind();
+  Topbar::SendBehind(*this);
   worldMap->ActiveMap(ParamOr(0, std::string()));
 }
 
 void WorldMapDialog::OnHide() {
   View::OnHide();
-  Topbar::BringToFront();
+  Topbar::BringToFront(*this);
 }
 
 }  // namespace game

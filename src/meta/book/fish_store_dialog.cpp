@@ -12,7 +12,7 @@ void FishStoreDialog::OnCreate() {
 
 void FishStoreDialog::OnShow() {
   View::OnShow();
-  Topbar::SendBehind();
+  Topbar::SendBehind(*this);
   if (isFirstActive && toggleGroup && !toggleGroup->Toggles().empty()) {
     toggleGroup->Toggles().front()->SetOnWithoutNotify(true);
     PlaceFirstHighlight();
@@ -34,7 +34,7 @@ void FishStoreDialog::PlaceFirstHighlight() const {
 
 void FishStoreDialog::OnHide() {
   View::OnHide();
-  Topbar::BringToFront();
+  Topbar::BringToFront(*this);
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@ namespace game {
 void DailyRewardDialog::OnShow() {
   View::OnShow();
   GameEvent::OnShowReward->Add(this, &DailyRewardDialog::ClaimRewardHanle);
-  Topbar::SendBehind();
+  Topbar::SendBehind(*this);
   dailyRewardUI->SetActive(true);
   grantRewardUI->SetActive(false);
   // The claim panel starts listening to the rewards at its first activation, and stays hidden till a claim.
@@ -48,7 +48,7 @@ void DailyRewardDialog::OnHide() {
   View::OnHide();
   GameEvent::OnShowReward->Remove(this);
   if (rewardClaimed) rewardClaimed->StopClaimAnim();
-  Topbar::BringToFront();
+  Topbar::BringToFront(*this);
 }
 
 }  // namespace game

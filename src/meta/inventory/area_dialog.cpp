@@ -20,14 +20,14 @@ void AreaDialog::OnDestroy() { BoosterEquipedToggle::OnSelectEquipSlot = nullptr
 
 void AreaDialog::OnShow() {
   View::OnShow();
-  Topbar::SendBehind();
+  Topbar::SendBehind(*this);
   UpdateUIEquipBooster();
   ShowHandle();
 }
 
 void AreaDialog::OnHide() {
   View::OnHide();
-  Topbar::BringToFront();
+  Topbar::BringToFront(*this);
 }
 
 void AreaDialog::UpdateUIEquipBooster() const {

@@ -17,7 +17,7 @@ std::string FillPercentD(std::string text, int value) {
 
 void LeaderboardDialog::OnShow() {
   View::OnShow();
-  Topbar::SendBehind();
+  Topbar::SendBehind(*this);
   UpdateUI();
   const LeaderboardSaveData& league = *LeaderboardSaveData::Ins();
   Database::Tracking(AnalyticsEventDefine::league_open,
@@ -69,6 +69,6 @@ Routine LeaderboardDialog::ScrollToPlayer() {
   for (const Ref<ui::RectTransform>& rect : layoutGroupRects) rect->MarkLayoutDirty();
 }
 
-void LeaderboardDialog::OnAnimHideFinish() { Topbar::BringToFront(); }
+void LeaderboardDialog::OnAnimHideFinish() { Topbar::BringToFront(*this); }
 
 }  // namespace game

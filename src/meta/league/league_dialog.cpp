@@ -32,7 +32,7 @@ void LeagueDialog::OnShow() {
   UserSaveData::Ins()->isShowAddStarfish = false;
   Topbar::onAnimStarfishDone->Remove(this);
   Topbar::onAnimStarfishDone->Add(this, &LeagueDialog::ActiveLeaderboard);
-  Topbar::BringToFront();  // the starfish fly over the dialog
+  Topbar::BringToFront(*this);  // the starfish fly over the dialog
   isStartStarfishAnim = isDoneStarfishAnim = isStartLeaderboardAnim = isDoneLeaderboardAnim = false;
   UpdateUI();
 }
@@ -79,7 +79,7 @@ void LeagueDialog::StartStarfishAnim() {
 void LeagueDialog::ActiveLeaderboard() {
   if (std::exchange(isDoneStarfishAnim, true)) return;
   fallback.Kill();
-  Topbar::SendBehind();
+  Topbar::SendBehind(*this);
   pause = Tween::CallAfterReal(this, kBoardPause, &LeagueDialog::StartLeaderboard);
 }
 
@@ -124,7 +124,7 @@ void LeagueDialog::SkipAnim() {
   pause.Kill();
   isStartLeaderboardAnim = isDoneLeaderboardAnim = true;
   UserSaveData::Ins()->isShowLeague = false;
-  Topbar::SendBehind();
+  Topbar::SendBehind(*this);
   userLeagueCurrentInfoAnim->StopAnim();
   leaderboardUIAnim->StopAnim();
   Show(userLeagueCurrentInfo_CanvasGroup, false);

@@ -21,7 +21,7 @@ void NewLeagueDialog::OnShow() {
   View::OnShow();
   UserSaveData& save = *UserSaveData::Ins();
   save.isShowNewLeague = false;
-  Topbar::SendBehind();
+  Topbar::SendBehind(*this);
 
   LeaderboardSaveData& league = *LeaderboardSaveData::Ins();
   oldUserTier = league.userLeagueTier;
@@ -104,6 +104,6 @@ void NewLeagueDialog::SkipRankUpAnim() {
   for (const Tween& tween : rankUpAnimations) tween.Complete();
 }
 
-void NewLeagueDialog::OnAnimHideFinish() { Topbar::BringToFront(); }
+void NewLeagueDialog::OnAnimHideFinish() { Topbar::BringToFront(*this); }
 
 }  // namespace game

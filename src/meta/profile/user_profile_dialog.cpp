@@ -27,7 +27,7 @@ std::string UserProfileDialog::LanguageAnalyticsName(int idxLanguage) {
 
 void UserProfileDialog::OnShow() {
   View::OnShow();
-  Topbar::SendBehind();
+  Topbar::SendBehind(*this);
   GameEvent::OnUpdateLocalize->Add(this, &UserProfileDialog::UpdateLocalizeString);
   const UserSaveData& save = *UserSaveData::Ins();
   uuidTxt->SetText(platform::Services::Get().device.UniqueIdentifier());
@@ -48,7 +48,7 @@ void UserProfileDialog::OnShow() {
 
 void UserProfileDialog::OnHide() {
   View::OnHide();
-  Topbar::BringToFront();
+  Topbar::BringToFront(*this);
   GameEvent::OnUpdateLocalize->Remove(this);
   const UserInfo& info = UserSaveData::Ins()->userInfo;
   Database::Tracking(AnalyticsEventDefine::profile_close,

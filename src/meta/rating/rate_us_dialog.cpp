@@ -28,13 +28,13 @@ void RateUsDialog::OnShow() {
   View::OnShow();
   phase1Obj->SetActive(true);
   phase2Obj->SetActive(false);
-  Topbar::SendBehind();
+  Topbar::SendBehind(*this);
   for (const Ref<Object>& star : stars) star->SetActive(false);
   btnConfirm->SetInteractable(false);
   Database::Tracking(AnalyticsEventDefine::rating_open, AnalyticsValues::Player());
 }
 
-void RateUsDialog::OnAnimHideFinish() { Topbar::BringToFront(); }
+void RateUsDialog::OnAnimHideFinish() { Topbar::BringToFront(*this); }
 
 void RateUsDialog::ActiveStar(int amount) {
   for (int i = 0; i < std::ssize(stars); ++i) stars[i]->SetActive(i < amount);

@@ -37,7 +37,7 @@ void SettingDialog::OnCreate() {
 
 void SettingDialog::OnShow() {
   View::OnShow();
-  Topbar::SendBehind();
+  Topbar::SendBehind(*this);
   const UserSaveData& save = *UserSaveData::Ins();
   musicSwitch->SetUp(save.isMusicOn, {this, &SettingDialog::SwitchMusicHandle});
   soundSwitch->SetUp(save.isSoundOn, {this, &SettingDialog::SwitchSoundHandle});
@@ -49,7 +49,7 @@ void SettingDialog::OnShow() {
 
 void SettingDialog::OnHide() {
   View::OnHide();
-  Topbar::BringToFront();
+  Topbar::BringToFront(*this);
 }
 
 void SettingDialog::SwitchMusicHandle(bool isOn) {
