@@ -43,6 +43,7 @@ void App::Frame(float realSeconds, const std::function<void()>& draw) {
   AdvanceClocks(realSeconds);
   Input::BeginFrame();
   ui::Pointers::Dispatch();
+  ui::BackKey::Dispatch();
   MainQueue::Run();
   world->RunStarts();
   RunPhysics();

@@ -6,6 +6,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/screen.h"
+#include "engine/host/key_feed.h"
 #include "engine/host/screenshot.h"
 #include "engine/input/input.h"
 #include "playtest/bot/bot.h"
@@ -98,6 +99,15 @@ void Type(Driver& driver, Arguments& arguments) {
   driver.Frame();
 }
 
+/// Presses and lets go of a key, by its name on the keyboard: `key Escape`, `key AC Back` (a phone's back key).
+void PressKey(Driver& driver, Arguments& arguments) {
+  const std::string name = arguments.Rest();
+  if (!engine::FeedKeyNamed(name, true)) throw Failure(fmt::format("there is no key named {}", name));
+  driver.Frame();
+  engine::FeedKeyNamed(name, false);
+  driver.Frame();
+}
+
 void Focus(Driver& driver, Arguments& arguments) {
   const std::string word = arguments.Next();
   if (word != "on" && word != "off") throw Failure("focus is on or off");
@@ -110,6 +120,7 @@ const std::map<std::string, void (*)(Driver&, Arguments&)> kCommands{
     {"expect", Expect},
     {"focus", Focus},
     {"get", Get},
+    {"key", PressKey},
     {"monkey", [](Driver& driver, Arguments& arguments) { RunMonkey(driver, arguments.Next<float>()); }},
     {"play", [](Driver& driver, Arguments& arguments) { PlayLevels(driver, arguments.Next<int>()); }},
     {"restart", [](Driver& driver, Arguments&) { driver.Restart(); }},

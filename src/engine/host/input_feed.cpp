@@ -1,8 +1,10 @@
 #include "engine/host/input_feed.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
+#include "engine/host/key_feed.h"
 #include "engine/host/screen_fit.h"
 #include "engine/input/input.h"
 
@@ -12,7 +14,7 @@ namespace {
 constexpr int kMousePointer = 0;
 
 // By place on the keyboard, so that WASD is the same four keys in every layout.
-constexpr std::array<std::pair<SDL_Scancode, Key>, 14> kKeys{{
+constexpr std::array<std::pair<SDL_Scancode, Key>, 15> kKeys{{
     {SDL_SCANCODE_LEFT, Key::Left},
     {SDL_SCANCODE_RIGHT, Key::Right},
     {SDL_SCANCODE_UP, Key::Up},
@@ -26,19 +28,35 @@ constexpr std::array<std::pair<SDL_Scancode, Key>, 14> kKeys{{
     {SDL_SCANCODE_RETURN, Key::Enter},
     {SDL_SCANCODE_KP_ENTER, Key::Enter},
     {SDL_SCANCODE_ESCAPE, Key::Escape},
+    {SDL_SCANCODE_AC_BACK, Key::Escape},  // a phone's back key
     {SDL_SCANCODE_BACKSPACE, Key::Backspace},
 }};
 
 void FeedKey(const SDL_KeyboardEvent& event) {
+  // Some phones name their back key only by what it means.
+  const SDL_Scancode place =
+      event.keysym.sym == SDLK_AC_BACK ? SDL_SCANCODE_AC_BACK : static_cast<SDL_Scancode>(event.keysym.scancode);
   for (const auto& [scancode, key] : kKeys) {
     const bool counts = !event.repeat || key == Key::Backspace;
-    if (scancode == event.keysym.scancode && counts) Input::SetKey(key, event.state == SDL_PRESSED);
+    if (scancode == place && counts) Input::SetKey(key, event.state == SDL_PRESSED);
   }
 }
 
 int PointerOf(const SDL_TouchFingerEvent& event) { return 1 + static_cast<std::uint16_t>(event.fingerId); }
 
 }  // namespace
+
+bool FeedKeyNamed(std::string_view name, bool isDown) {
+  const std::string text(name);
+  SDL_Event event{};
+  event.type = isDown ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.state = isDown ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.scancode = SDL_GetScancodeFromName(text.c_str());
+  event.key.keysym.sym = SDL_GetKeyFromName(text.c_str());
+  if (event.key.keysym.scancode == SDL_SCANCODE_UNKNOWN && event.key.keysym.sym == SDLK_UNKNOWN) return false;
+  FeedKey(event.key);
+  return true;
+}
 
 void FeedInput(const SDL_Event& event, Vec2 windowPoints, Vec2 windowPixels) {
   // From shares of the window, counted from its top left.

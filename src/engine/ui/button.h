@@ -26,6 +26,12 @@ class Selectable : public PointerHandler {
 class Button : public Selectable {
  public:
   Event<> onClick;
+  /// The Escape key, or a phone's back key, presses the topmost such button on screen, unless something covers it: a
+  /// dialog's close button. A dialog that must be answered has none, and so keeps the key from those below it.
+  bool answersBack = false;
+
+  /// Does what a tap on it does, sound included, when it is usable.
+  void Press() { OnPointerClick({}); }
 
   /// The clicks that a usable button has answered in this run: the moment the interface first takes input shows here.
   static int ClicksAnswered() { return *clicksAnswered; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/static.h"
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/space.h"
 #include "engine/ui/text_field.h"
@@ -107,7 +108,25 @@ void Follow(const Touch& touch) {
   fingers->erase(finger);
 }
 
+/// The topmost back button on screen, when nothing lies over its middle.
+Ref<Button> BackButton() {
+  const std::vector<VisibleObject> shown = Inspector::Visible();
+  for (auto each = shown.rbegin(); each != shown.rend(); ++each) {
+    const auto button = each->object->Get<Button>();
+    if (!button || !button->answersBack || !each->isControl) continue;
+    const bool isCovered = Inspector::PressedAt(each->screenRect.Center()) != each->object;
+    return isCovered ? nullptr : button;
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+void BackKey::Dispatch() {
+  // A field being typed in takes the key for itself.
+  if (!Input::WasPressed(Key::Escape) || TextField::Editing()) return;
+  if (const auto button = BackButton()) Guarded("the back key", [&] { button->Press(); });
+}
 
 void Pointers::Dispatch() {
   for (const Touch& touch : Input::Touches()) {

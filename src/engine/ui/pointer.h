@@ -47,6 +47,13 @@ class PointerTrigger : public PointerHandler {
   void OnPointerClick(const PointerEvent& event) override { onClick(event); }
 };
 
+/// Hands the Escape key, and a phone's back key, to the topmost back button (see Button::answersBack).
+class BackKey {
+ public:
+  /// Called by the application, after the touches.
+  static void Dispatch();
+};
+
 /// Hands the frame's touches to the handlers.
 class Pointers {
  public:

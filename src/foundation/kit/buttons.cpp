@@ -91,10 +91,12 @@ Widget<ui::Button> RoundButton(Object& parent, std::string name, std::string_vie
 }
 
 Widget<ui::Button> CloseButton(Object& panel) {
-  return RoundButton(panel, "Close", "ui/icon_close", Hue::Red, 120)
-      .CenterAt(Anchor::TopRight, {-28, -28})
-      .Floating()
-      .Sound(SoundDefine::sfxClose);
+  const auto button = RoundButton(panel, "Close", "ui/icon_close", Hue::Red, 120)
+                          .CenterAt(Anchor::TopRight, {-28, -28})
+                          .Floating()
+                          .Sound(SoundDefine::sfxClose);
+  button->answersBack = true;
+  return button;
 }
 
 Widget<ui::Button> PictureButton(Object& parent, std::string name, std::string_view sprite, float size,

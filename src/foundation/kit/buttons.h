@@ -21,7 +21,7 @@ Widget<ui::Button> PriceButton(Object& parent, std::string name, std::string_vie
 /// A disc with a symbol such as "ui/icon_pause".
 Widget<ui::Button> RoundButton(Object& parent, std::string name, std::string_view icon, Hue hue = Hue::Blue,
                                float size = 128.f);
-/// The red disc "Close" on the top right corner of a panel.
+/// The red disc "Close" on the top right corner of a panel. The Escape and back keys press it too.
 Widget<ui::Button> CloseButton(Object& panel);
 /// A picture that needs no plate, such as "meta/shop", over its caption if it has one.
 Widget<ui::Button> PictureButton(Object& parent, std::string name, std::string_view sprite, float size = 176.f,
