@@ -82,5 +82,26 @@ TEST_F(MapLayoutTest, AMapOffTheMiddleIsAnError) {
   EXPECT_THROW(MapLayout::Read(map), engine::JsonError);
 }
 
+TEST_F(MapLayoutTest, TheGlowIsATintWhoseAlphaIsItsStrengthOrABareStrengthOfWarmWhite) {
+  const auto read = [](std::string_view glow) {
+    return MapLayout::Read(
+        engine::Json::Parse(fmt::format(R"({{"scenery": "deep", "bounds": [-10, -7, 10, 7], "view": [-6, -9, 6, 9],
+                        "leftSpawnZone": [-16, -6, -14, 6], "rightSpawnZone": [14, -6, 16, 6],
+                        "movementZone": [-9, -6, 9, 6], "boosterSpawnZone": [-5, -12, 5, -11],
+                        "schoolLimits": [-20, -14, 20, 14], "rebirthPoint": [0, 0]{}}})",
+                                        glow.empty() ? "" : fmt::format(R"(, "glow": {})", glow)),
+                            "maps/glow.json"));
+  };
+  EXPECT_EQ(read("").glow.a, 0.f);
+  const Color tint = read(R"("#5cdcff66")").glow;
+  EXPECT_EQ(tint.WithAlpha(1.f), Color::Hex(0x5cdcff));
+  EXPECT_NEAR(tint.a, 0.4f, 1e-6f);
+  EXPECT_EQ(read("0.3").glow, MapLayout::kWarmGlow.WithAlpha(0.3f));
+  for (const std::string_view wrong : {"1.5", "-0.1", R"("#5cdcf")", "true"}) {
+    SCOPED_TRACE(wrong);
+    EXPECT_THROW(read(wrong), engine::JsonError);
+  }
+}
+
 }  // namespace
 }  // namespace game

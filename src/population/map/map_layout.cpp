@@ -79,8 +79,14 @@ MapLayout MapLayout::Read(const Json& file) {
   };
   if (map.bounds.Center().x != 0.f) piece("bounds").Fail("is not centred on x = 0");
   file["darkness"].ReadInto(map.darkness);
-  file["glow"].ReadInto(map.glow);
-  if (map.glow < 0.f || map.glow > 1.f) file["glow"].Fail("is not between 0 and 1");
+  // A colour such as "#8fdcff4d", whose alpha is the strength, or a bare strength for the warm white.
+  if (const Json glow = file["glow"]; glow && glow.IsString()) {
+    glow.ReadInto(map.glow);
+  } else if (glow) {
+    const auto strength = glow.As<float>();
+    if (strength < 0.f || strength > 1.f) glow.Fail("is not between 0 and 1");
+    map.glow = kWarmGlow.WithAlpha(strength);
+  }
   piece("waterLine").ReadInto(map.waterLine);
   piece("flyAwayHeight").ReadInto(map.flyAwayHeight);
   for (const Json& path : file["paths"].Items()) map.paths.push_back(ReadPath(path, map));

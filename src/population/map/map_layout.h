@@ -24,7 +24,9 @@ struct MapLayout {
   std::string scenery;
   int seed = 0;
   std::optional<Color> darkness;
-  float glow = 0.f;  // how strongly the player's light on a dark map also brightens the water around it, 0 to 1
+  static constexpr Color kWarmGlow = Color::Hex(0xfff6e0);  // what a bare strength tints
+  /// The tint that the player's light on a dark map adds to the water around it, as strong as its alpha (0 for none).
+  Color glow = kWarmGlow.WithAlpha(0.f);
 
   Rect bounds;
   Rect view;

@@ -64,15 +64,15 @@ void AddScenery(Object& background, const MapLayout& layout) {
   background.Add<ParallaxBackground>();
 }
 
-LightFollowTarget& AddLight(Object& object, float glow) {
+LightFollowTarget& AddLight(Object& object, Color glow) {
   auto& light = object.Add<engine::Light2D>();
   light.radius = kLightRadius;
   light.SetColor(kLightColor);
-  if (glow > 0.f) {
+  if (glow.a > 0.f) {
     // Behind the fish, so that on the darkest art the circle shows in the water while the fish keep their colours.
     auto& halo = object.Add<engine::Halo>();
     halo.radius = kLightRadius;
-    halo.SetColor(kLightColor.WithAlpha(glow));
+    halo.SetColor(glow);
   }
   auto& follow = object.Add<LightFollowTarget>();
   follow.light2D = light;
