@@ -57,6 +57,22 @@ TEST_F(PointerTest, TheFrontCanvasWinsAndOnlyBlockersCover) {
   EXPECT_THAT(clicks, ElementsAre("Middle", "Middle", "Back"));
 }
 
+TEST_F(PointerTest, TheBackKeyPressesTheTopmostBackButtonThatNothingCovers) {
+  const auto escape = [this] { Input::SetKey(Key::Escape, true), RunFrames(1), Input::SetKey(Key::Escape, false); };
+  AddButton(AddCanvas("Lower", -1), "Lower", {-300, 0}).answersBack = true;
+  auto& upper = AddButton(canvas, "Upper", {300, 0});
+  AddButton(canvas, "Plain");
+  escape();
+  upper.answersBack = true;
+  escape();
+  upper.GetObject().SetActive(false);
+  escape();
+  // A dialog without a close button over them all keeps the key from the others.
+  AddRect(AddCanvas("Question", 1), "Dim").Stretch().Add<Image>(Color()).BlockTouches();
+  escape();
+  EXPECT_THAT(clicks, ElementsAre("Lower", "Upper", "Lower"));
+}
+
 TEST_F(PointerTest, AButtonOutOfUseStillSwallowsTheTouch) {
   AddButton(canvas, "Under");
   auto& over = AddButton(canvas, "Over");
