@@ -29,8 +29,11 @@ struct Setting {
 
 bool IsLive(const Component* component) { return component && component->IsLive(); }
 
+/// What the walk is for: what is drawn, or what takes touches.
+enum class Sight { Drawn, Touched };
+
 template <class Visitor>
-void Walk(Object& object, Setting setting, int& canvasCount, Visitor& visitor) {
+void Walk(Object& object, Setting setting, int& canvasCount, Sight sight, Visitor& visitor) {
   if (setting.top || IsLive(object.Get<Canvas>().Get())) {
     const Parts parts = Parts::Of(object);
     if (IsLive(parts.canvas)) setting.rank = {parts.canvas->sorting, canvasCount++};
@@ -40,20 +43,25 @@ void Walk(Object& object, Setting setting, int& canvasCount, Visitor& visitor) {
       setting.alpha *= parts.group->Alpha();
       setting.blocksTouches &= parts.group->blocksTouches;
     }
-    if (setting.alpha < kFadedOut) return;
+    if (setting.alpha < kFadedOut) {
+      // A view on its way in still catches touches, with its own object only.
+      const bool catches = sight == Sight::Touched && IsLive(parts.group) && parts.group->catchesTouchesFaded;
+      if (catches && parts.rect) visitor(object, parts, setting);
+      return;
+    }
     if (parts.rect) visitor(object, parts, setting);
     ++setting.depth;
   }
   for (Object* child : object.Children()) {
-    if (child->IsActiveInScene()) Walk(*child, setting, canvasCount, visitor);
+    if (child->IsActiveInScene()) Walk(*child, setting, canvasCount, sight, visitor);
   }
 }
 
 /// Calls `visitor` for every active rectangle under a canvas that is not faded out, in the order of the tree.
 template <class Visitor>
-void WalkInterface(Visitor visitor) {
+void WalkInterface(Sight sight, Visitor visitor) {
   int canvasCount = 0;
-  for (Object* root : Scene::Roots()) Walk(*root, {}, canvasCount, visitor);
+  for (Object* root : Scene::Roots()) Walk(*root, {}, canvasCount, sight, visitor);
 }
 
 bool HasLiveHandler(const Object& object) {
@@ -71,7 +79,7 @@ bool WouldReact(const Object& object) {
 
 std::vector<VisibleObject> Inspector::Visible() {
   std::map<Rank, std::vector<VisibleObject>> byCanvas;
-  WalkInterface([&](Object& object, const Parts& parts, const Setting& setting) {
+  WalkInterface(Sight::Drawn, [&](Object& object, const Parts& parts, const Setting& setting) {
     const Rect shown = parts.rect->Bounds().Intersection(setting.clip);
     if (shown.Width() < 0.f || shown.Height() < 0.f || object.WorldMatrix().Determinant() == 0.f) return;
     const auto label = object.Get<Text>();
@@ -90,7 +98,7 @@ Ref<Object> Inspector::HitAt(Vec2 screenPoint) {
   const Vec2 point = FromScreen(screenPoint);
   Ref<Object> hit;
   Rank hitRank;
-  WalkInterface([&](Object& object, const Parts& parts, const Setting& setting) {
+  WalkInterface(Sight::Touched, [&](Object& object, const Parts& parts, const Setting& setting) {
     if (!setting.blocksTouches || !setting.clip.Contains(point) || (hit && setting.rank < hitRank)) return;
     const bool blocks = IsLive(parts.graphic) && parts.graphic->blocksTouches;
     if (blocks ? parts.graphic->Covers(point) : parts.handlesPointer && parts.rect->Contains(point)) {

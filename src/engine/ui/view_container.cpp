@@ -71,6 +71,7 @@ void ViewContainer::Enter(Visibility value) {
   visibility = value;
   CanvasGroup& group = GroupOf(GetObject());
   group.interactable = IsShown();
+  group.catchesTouchesFaded = IsShown();
   group.SetAlpha(value == Visibility::Hidden ? 0.f : 1.f);
   Pose();
 }

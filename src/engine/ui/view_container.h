@@ -25,7 +25,8 @@ struct Transition {
 
 /// Shows and hides its object, animated on real time, and tells when each starts and ends. With no transitions both
 /// happen within the call. It starts out visible. Hidden means that the object is switched off (after `onHidden`), and
-/// Show switches it on (before `onShow`). While it hides, its controls do nothing.
+/// Show switches it on (before `onShow`). From then on its own object, if it takes touches at all, takes them
+/// however faded, so that nothing below a view on its way in can be pressed. While it hides, its controls do nothing.
 class ViewContainer : public Element {
  public:
   Event<> onShow;

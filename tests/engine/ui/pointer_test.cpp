@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/view_container.h"
 #include "ui_test.h"
 
 namespace engine::ui {
@@ -71,6 +72,27 @@ TEST_F(PointerTest, TheBackKeyPressesTheTopmostBackButtonThatNothingCovers) {
   AddRect(AddCanvas("Question", 1), "Dim").Stretch().Add<Image>(Color()).BlockTouches();
   escape();
   EXPECT_THAT(clicks, ElementsAre("Lower", "Upper", "Lower"));
+}
+
+TEST_F(PointerTest, ADialogOnItsWayInTakesTouchesFromItsFirstFrameButItsFadedButtonsDoNot) {
+  AddButton(canvas, "Below");
+  Object& dialog = AddCanvas("Dialog", 1);
+  dialog.Add<PointerTrigger>();
+  AddButton(dialog, "Inside");
+  auto& view = dialog.Add<ViewContainer>();
+  view.Animate(dialog, Transition::Fade());
+  view.showSeconds = 1000.f;  // so that it stays faded to nothing through the taps
+  view.deactivateWhenHidden = false;
+  view.SetVisibility(Visibility::Hidden);
+  Tap({});
+  view.Show();
+  Tap({});
+  view.SetVisibility(Visibility::Visible);
+  Tap({});
+  view.Hide();
+  view.SetVisibility(Visibility::Hidden);
+  Tap({});
+  EXPECT_THAT(clicks, ElementsAre("Below", "Inside", "Below"));
 }
 
 TEST_F(PointerTest, AButtonOutOfUseStillSwallowsTheTouch) {
