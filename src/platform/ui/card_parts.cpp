@@ -35,6 +35,7 @@ ui::Button& AddRoundButton(engine::Object& parent, std::string name, std::string
 ui::Button& AddCloseButton(engine::Object& panel) {
   auto& close = AddRoundButton(panel, "Close", "red", "close");
   close.GetRect().CenterAt(ui::Anchor::TopRight, {-32, -32}, {128, 128});
+  close.answersBack = true;
   return close;
 }
 

@@ -25,7 +25,7 @@ ui::RectTransform& AddPanel(engine::Object& root, engine::Vec2 size, std::string
 /// `colour` completes the sprite's name, as in "green". The caller places it.
 ui::Button& AddTextButton(engine::Object& parent, std::string name, std::string_view colour, std::string_view textKey);
 ui::Button& AddRoundButton(engine::Object& parent, std::string name, std::string_view colour, std::string_view icon);
-/// "Close", on the panel's top right corner.
+/// "Close", on the panel's top right corner. Escape and the back key press it too.
 ui::Button& AddCloseButton(engine::Object& panel);
 
 }  // namespace platform

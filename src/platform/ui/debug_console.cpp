@@ -45,6 +45,7 @@ DebugConsole& DebugConsole::Build(engine::Object& root) {
   title.SetKey("platform.console_title").Align(ui::Anchor::Left);
   auto& close = AddRoundButton(window, "Close", "red", "close").OnClick(console, [&] { console.SetOpen(false); });
   close.GetRect().At(ui::Anchor::TopRight, {-48, -kTopInset}, {128, 128});
+  close.answersBack = true;
   auto& clear = AddRoundButton(window, "Clear", "orange", "restart").OnClick(console, &DebugConsole::Clear);
   clear.GetRect().At(ui::Anchor::TopRight, {-200, -kTopInset}, {128, 128});
 
