@@ -5,7 +5,7 @@
 #include <random>
 
 #include "app/game.h"
-#include "engine/audio/audio_output.h"
+#include "engine/audio/audio_opening.h"
 #include "engine/core/screen.h"
 #include "engine/host/window.h"
 
@@ -20,10 +20,13 @@ void Play(const platform::Options& options) {
   if (options.size) look.size = {options.size->width, options.size->height};
   engine::Window window(look);
   engine::Screen::SetSize(window.ScreenSize());
-  engine::AudioOutput::Install(engine::OpenAudioDevice());
+  engine::AudioOpening audio;
 
   game.Start();
-  window.Run(game.Engine(), [&game](float realSeconds) { game.Update(realSeconds); });
+  window.Run(game.Engine(), [&game, &audio](float realSeconds) {
+    audio.InstallWhenOpen();
+    game.Update(realSeconds);
+  });
 }
 
 }  // namespace
