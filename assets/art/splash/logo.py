@@ -68,5 +68,6 @@ def logo(cool, warm, snowy=False):
 
 
 def build(atlas):
+    atlas.paged = True  # as in chase.py
     add(atlas, "logo", WIDTH, HEIGHT, logo(WATER, FLAME))
     add(atlas, "logo_noel", WIDTH, HEIGHT, logo(MINT, BERRY, snowy=True))
