@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@ namespace {
 constexpr int kSmallestMipLevel = 3;
 // Leans to the larger of two levels: crisp, and still free of shimmer.
 constexpr float kMipBias = -0.35f;
+constexpr std::chrono::microseconds kDecodingPoll{200};
 
 void RemoveColor(Image& image) {
   for (Pixel& pixel : image.pixels) {
@@ -100,11 +102,17 @@ void TextureCache::Prefetch(const DrawList& list) {
   for (const auto& [key, texture] : wanted) {
     jobs.push_back(std::async(std::launch::async, [texture, grey = key.second] { return Decode(*texture, grey); }));
   }
-  for (std::size_t i = 0; i < jobs.size(); ++i) {
-    try {
-      decoded.insert_or_assign(wanted[i].first, jobs[i].get());
-    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
-      // Get reads it again, and reports what is wrong with it.
+  // Each goes to the device as soon as it is ready, while the others are still being decoded.
+  for (std::size_t left = jobs.size(); left > 0;) {
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+      if (!jobs[i].valid() || jobs[i].wait_for(kDecodingPoll) != std::future_status::ready) continue;
+      --left;
+      try {
+        decoded.insert_or_assign(wanted[i].first, jobs[i].get());
+      } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
+        continue;                        // Get reads it again, and reports what is wrong with it.
+      }
+      Get(*wanted[i].second, wanted[i].first.second);
     }
   }
 }

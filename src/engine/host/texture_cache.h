@@ -23,8 +23,9 @@ class TextureCache : public Entity {
   SDL_Texture* Get(const Texture& texture, bool grey);
   /// Call before painting `list`, so that the old makes room before the new is loaded.
   void DropUnused(const DrawList& list);
-  /// Decodes the files of all the pictures that `list` shows and the device lacks, each on a thread of its own, so that
-  /// the first frame of a scene waits for the largest of them rather than for all of them in turn.
+  /// Decodes the files of all the pictures that `list` shows and the device lacks, each on a thread of its own, and
+  /// hands each to the device as soon as it is ready, so that the first frame of a scene waits for the largest of them
+  /// rather than for all of them in turn.
   void Prefetch(const DrawList& list);
   std::size_t Count() const { return copies.size(); }
   /// What the copies take on the device, counting the smaller levels that a picture from a file gets for drawing it
