@@ -132,9 +132,14 @@ TextureCache::Decoded TextureCache::Decode(const Texture& texture, bool grey) {
 
 void TextureCache::Upload(const Key& key, Copy& copy) {
   const auto ready = decoded.find(key);
-  const Decoded pictures = ready != decoded.end() ? std::move(ready->second) : Decode(*copy.source, key.second);
+  // Pictures that change, the glyphs above all, are sent as they are: a copy of them each time would cost as much
+  // again.
+  const bool isSentAsItIs = copy.source->IsEditable() && !key.second;
+  const Decoded pictures = ready != decoded.end() ? std::move(ready->second)
+                           : isSentAsItIs         ? Decoded{}
+                                                  : Decode(*copy.source, key.second);
   if (ready != decoded.end()) decoded.erase(ready);
-  const Image& image = pictures.image;
+  const Image& image = isSentAsItIs ? copy.source->EditablePixels() : pictures.image;
   if (!copy.pixels) {
     copy.pixels =
         Created(SDL_CreateTexture(&device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height),

@@ -32,6 +32,8 @@ class Texture final : public Entity {
 
   /// A fresh copy of the pixels. Throws when the file is damaged.
   Image ReadPixels() const;
+  /// The pixels of a texture made by FromImage, without a copy; empty for the others.
+  const Image& EditablePixels() const { return image; }
 
  private:
   // The source is one of these three.
