@@ -39,7 +39,7 @@ class WaitingOutput final : public AudioOutput {
 
 }  // namespace
 
-AudioOpening::AudioOpening() : opening(std::async(std::launch::async, OpenAudioDevice)) {
+AudioOpening::AudioOpening(Opener open) : opening(std::async(std::launch::async, std::move(open))) {
   AudioOutput::Install(std::make_unique<WaitingOutput>());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <memory>
 
@@ -13,7 +14,9 @@ namespace engine {
 /// open.
 class AudioOpening {
  public:
-  AudioOpening();
+  using Opener = std::function<std::unique_ptr<AudioOutput>()>;
+
+  explicit AudioOpening(Opener open = OpenAudioDevice);
   AudioOpening(const AudioOpening&) = delete;
   AudioOpening& operator=(const AudioOpening&) = delete;
   /// Waits for the device, and installs it for what remains of the run.
