@@ -47,6 +47,7 @@ def hunter(draw):
 
 
 def build(atlas):
+    atlas.preview = True
     atlas.paged = True  # the first frame waits for the pictures of one theme, each decoded beside the others
     atlas.add("art_normal", chase((damselfish, anthias, sardine)))
     atlas.add("art_noel", chase((hatchetfish, sardine), winter_hat(), snowflake))

@@ -37,10 +37,14 @@ Function GlFunction(const char* name) {
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer& device) : device(device) {
+TextureCache::TextureCache(SDL_Renderer& device, bool mayShowSmallCopies)
+    : device(device), mayShowSmallCopies(mayShowSmallCopies) {
   // The decoders load their libraries here, before any thread of Prefetch asks for them.
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  Scene::OnLoaded->Add(this, [this] { isNewScene = true; });
+  Scene::OnLoaded->Add(this, [this] {
+    isNewScene = true;
+    ++scenesLoaded;
+  });
 }
 
 SDL_Texture* TextureCache::Get(const Texture& texture, bool grey) {
@@ -82,6 +86,7 @@ void TextureCache::DropUnused(const DrawList& list) {
 }
 
 void TextureCache::Prefetch(const DrawList& list) {
+  TakeWholePictures();
   std::vector<std::pair<Key, const Texture*>> wanted;
   for (const DrawList::Batch& batch : list.Batches()) {
     const Texture* texture = batch.material.texture;
@@ -100,7 +105,14 @@ void TextureCache::Prefetch(const DrawList& list) {
   std::vector<std::future<Decoded>> jobs;
   jobs.reserve(wanted.size());
   for (const auto& [key, texture] : wanted) {
-    jobs.push_back(std::async(std::launch::async, [texture, grey = key.second] { return Decode(*texture, grey); }));
+    const bool grey = key.second;
+    if (mayShowSmallCopies && scenesLoaded <= 1 && texture->HasSmallCopy()) {
+      wholePictures[key] = {.read = texture->PixelReader()};
+      jobs.push_back(
+          std::async(std::launch::async, [texture, grey] { return Prepare(texture->ReadSmallPixels(), grey, true); }));
+    } else {
+      jobs.push_back(std::async(std::launch::async, [texture, grey] { return Decode(*texture, grey); }));
+    }
   }
   // Each goes to the device as soon as it is ready, while the others are still being decoded.
   for (std::size_t left = jobs.size(); left > 0;) {
@@ -117,10 +129,40 @@ void TextureCache::Prefetch(const DrawList& list) {
   }
 }
 
+void TextureCache::TakeWholePictures() {
+  for (auto each = wholePictures.begin(); each != wholePictures.end();) {
+    auto& [key, whole] = *each;
+    // Started a frame after their small copies were shown, so that they do not slow down that first frame.
+    if (!whole.reading.valid()) {
+      whole.reading = std::async(std::launch::async, [read = std::move(whole.read), grey = key.second] {
+        return Prepare(read(), grey, true);
+      });
+    }
+    if (whole.reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++each;
+      continue;
+    }
+    const auto copy = copies.find(key);
+    if (copy != copies.end()) {
+      Guarded("loading a texture", [&] {
+        decoded.insert_or_assign(key, whole.reading.get());
+        copy->second.pixels.reset();  // it is larger than the small copy
+        Upload(key, copy->second);
+      });
+      hasDecodedAside = true;
+    }
+    each = wholePictures.erase(each);
+  }
+}
+
 TextureCache::Decoded TextureCache::Decode(const Texture& texture, bool grey) {
-  Decoded result{.image = texture.ReadPixels()};
+  return Prepare(texture.ReadPixels(), grey, !texture.IsEditable());
+}
+
+TextureCache::Decoded TextureCache::Prepare(Image image, bool grey, bool isFixed) {
+  Decoded result{.image = std::move(image)};
   if (grey) RemoveColor(result.image);
-  if (!texture.IsEditable()) {
+  if (isFixed) {
     result.mipmaps.reserve(kSmallestMipLevel);
     for (int level = 1; level <= kSmallestMipLevel; ++level) {
       // A software device would make them far more slowly, on the thread that draws.
