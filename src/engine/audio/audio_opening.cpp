@@ -1,5 +1,7 @@
 #include "engine/audio/audio_opening.h"
 
+#include <SDL_thread.h>
+
 #include <array>
 #include <chrono>
 #include <optional>
@@ -39,7 +41,12 @@ class WaitingOutput final : public AudioOutput {
 
 }  // namespace
 
-AudioOpening::AudioOpening(Opener open) : opening(std::async(std::launch::async, std::move(open))) {
+AudioOpening::AudioOpening(Opener open)
+    : opening(std::async(std::launch::async, [open = std::move(open)] {
+        std::unique_ptr<AudioOutput> output = open();
+        SDL_TLSCleanup();  // what SDL keeps for this thread, its last error above all, which it frees only for its own
+        return output;
+      })) {
   AudioOutput::Install(std::make_unique<WaitingOutput>());
 }
 
