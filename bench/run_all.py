@@ -64,6 +64,8 @@ def parse_args():
     parser.add_argument("--background-seconds", default=8.0, type=float)
     parser.add_argument("--skip-campaign", action="store_true", help="leave out the sixty levels")
     parser.add_argument("--only-campaign", action="store_true", help="only the sixty levels")
+    parser.add_argument("--only-launch", action="store_true",
+                        help="only the first frames and the usable lobby, of the bare window and the game")
     parser.add_argument("--out", default=None, type=Path)
     return parser.parse_args()
 
@@ -207,6 +209,8 @@ def run_bare(args, workdir, index):
                                env=software_gl_env(args.display, log.path))
     try:
         first = wait_for(log.first, 20, "the bare window's first frame")
+        if args.only_launch:
+            return {"first_frame_s": first[0] - launch}
         time.sleep(2)
         figures = steady_figures(process.pid, log, args.level_seconds / 2)
         figures["first_frame_s"] = first[0] - launch
@@ -277,6 +281,8 @@ def run_game(args, workdir, save, spots, index):
             click("play")
             answered = log.first(lambda row: row[2] > 0)
         figures["lobby_s"] = answered[0] - launch
+        if args.only_launch:
+            return figures
         while not log.first(lambda row: row[3].startswith("Game")):
             if time.time() > launch + 90:
                 raise RuntimeError("Play never led to the level")
@@ -378,7 +384,7 @@ def main():
         if bare_runs:
             results["bare"] = {"runs": bare_runs, "median": median_of(bare_runs)}
             results["game"] = {"runs": game_runs, "median": median_of(game_runs) if game_runs else {}}
-        if not args.skip_campaign:
+        if not (args.skip_campaign or args.only_launch):
             results["campaign"] = run_campaign(args, workdir)
         for index in range(args.runs):
             for name in (f"level-{index}.png", f"failed-{index}.png"):

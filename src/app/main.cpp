@@ -5,7 +5,7 @@
 #include <random>
 
 #include "app/game.h"
-#include "engine/audio/audio_output.h"
+#include "engine/audio/audio_opening.h"
 #include "engine/core/screen.h"
 #include "engine/host/window.h"
 
@@ -20,10 +20,13 @@ void Play(const platform::Options& options) {
   if (options.size) look.size = {options.size->width, options.size->height};
   engine::Window window(look);
   engine::Screen::SetSize(window.ScreenSize());
-  engine::AudioOutput::Install(engine::OpenAudioDevice());
+  engine::AudioOpening audio;
 
   game.Start();
-  window.Run(game.Engine(), [&game](float realSeconds) { game.Update(realSeconds); });
+  window.Run(game.Engine(), [&game, &audio](float realSeconds) {
+    audio.InstallWhenOpen();
+    game.Update(realSeconds);
+  });
 }
 
 }  // namespace
@@ -32,6 +35,10 @@ int main(int argc, char** argv) try {
   // The C library gives every thread that allocates a heap of its own and keeps what is freed there: the graphics
   // driver's drawing threads and the picture decoders would hold tens of megabytes each for the rest of the run.
   mallopt(M_ARENA_MAX, 2);
+  // A picture's pixels, decoded or on the software device, get pages of their own that go back to the system as soon as
+  // the picture goes. Left to itself, the C library raises this bound once the first such block is freed, and the
+  // pictures that follow leave holes in the heap that it keeps.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   const auto request = platform::ParseCommandLine(argc, argv);
   if (const int* exitCode = std::get_if<int>(&request)) return *exitCode;
   Play(std::get<platform::Options>(request));

@@ -1,8 +1,12 @@
 #include <SDL_mixer.h>
 
 #include <cstdlib>
+#include <future>
+#include <string>
+#include <vector>
 
 #include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_opening.h"
 #include "engine/audio/audio_source.h"
 #include "support/engine_test.h"
 
@@ -44,6 +48,53 @@ TEST_F(AudioTest, ASourceBehavesTheSameWithAndWithoutADevice) {
     music->GetObject().SetActive(false);
     EXPECT_FALSE(music->IsPlaying());
   }
+}
+
+/// A device that writes down what it is asked to do.
+class Recorder final : public AudioOutput {
+ public:
+  explicit Recorder(std::vector<std::string>& lines) : lines(lines) {}
+
+  void PlayOnce(const AudioClip& clip) override { lines.push_back("once " + clip.Path()); }
+  void StartLoop(AudioGroup group, const AudioClip& clip) override {
+    lines.push_back(fmt::format("loop {} {}", static_cast<int>(group), clip.Path()));
+  }
+  void StopLoop(AudioGroup group) override { lines.push_back(fmt::format("stop {}", static_cast<int>(group))); }
+  void SetGain(AudioGroup group, float gain) override {
+    lines.push_back(fmt::format("gain {} {}", static_cast<int>(group), gain));
+  }
+  void SetPaused(bool paused) override { lines.push_back(paused ? "pause" : "resume"); }
+
+ private:
+  std::vector<std::string>& lines;
+};
+
+TEST_F(AudioTest, WhatIsAskedWhileTheDeviceOpensReachesItOnceItIsOpen) {
+  Restart();
+  std::vector<std::string> heard;
+  std::promise<void> release;
+  AudioOpening opening([&heard, isReleased = release.get_future().share()]() -> std::unique_ptr<AudioOutput> {
+    isReleased.wait();
+    return std::make_unique<Recorder>(heard);
+  });
+  const AudioClip lobby("sound/music/lobby.ogg");
+  const AudioClip chirp("sound/effects/mermaid_appear.ogg");
+  AudioOutput& waiting = AudioOutput::Current();
+  waiting.SetGain(AudioGroup::Music, 0.5f);
+  waiting.StartLoop(AudioGroup::Sound, lobby);
+  waiting.StopLoop(AudioGroup::Sound);
+  waiting.StartLoop(AudioGroup::Music, lobby);
+  waiting.PlayOnce(chirp);  // over before anyone could hear it
+  waiting.SetPaused(true);
+  opening.InstallWhenOpen();
+  EXPECT_EQ(&AudioOutput::Current(), &waiting);
+
+  release.set_value();
+  while (&AudioOutput::Current() == &waiting) opening.InstallWhenOpen();
+  EXPECT_EQ(heard, (std::vector<std::string>{"gain 0 0.5", "pause", "loop 0 " + lobby.Path()}));
+  AudioOutput::Current().PlayOnce(chirp);
+  EXPECT_EQ(heard.back(), "once " + chirp.Path());
+  AudioOutput::Install(std::make_unique<AudioOutput>());  // before `heard` goes
 }
 
 TEST_F(AudioTest, EffectsOverlapButDoNotPileUpInOneMoment) {

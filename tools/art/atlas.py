@@ -43,12 +43,16 @@ class Atlas:
 
     A script may also set `paged`: then each group of sprites, the part of their names before the first ".", gets a
     texture of its own, so that a screen loads only the groups that it shows (one fish's parts, one avatar).
+
+    And a script may set `preview`: then each texture also gets a copy at half its size, <texture>.small.png, which the
+    game's first screen draws from while the texture itself is still being read.
     """
 
     def __init__(self, name):
         self.name = name
         self.resolution = self.unit = 1
         self.paged = False
+        self.preview = False
         self.sprites, self.rig_files, self.png_files = {}, {}, {}
 
     def add(self, name, picture, pivot=(0.5, 0.5), anchor=None, border=None, trim=False, resolution=None, unit=None):
@@ -98,6 +102,7 @@ class Atlas:
         folder = assets / "atlases"
         shutil.rmtree(folder / self.name, ignore_errors=True)  # pages of an earlier build
         (folder / f"{self.name}.png").unlink(missing_ok=True)
+        (folder / f"{self.name}.small.png").unlink(missing_ok=True)
         entries, pages, total = {}, [], 0
         for group, names in sorted(groups.items()):
             sizes = {name: (self.sprites[name].image.width + 2 * PADDING, self.sprites[name].image.height + 2 * PADDING)
@@ -113,6 +118,8 @@ class Atlas:
             file = f"{self.name}/{group}.png" if self.paged else f"{self.name}.png"
             (folder / file).parent.mkdir(parents=True, exist_ok=True)
             sheet.save(folder / file, compress_level=3)
+            if self.preview:
+                sheet.reduce(2).save(folder / file.replace(".png", ".small.png"), compress_level=3)
             pages.append(file)
             total += math.prod(size)
         for path, sprite in self.png_files.items():

@@ -3,6 +3,7 @@ from _sea.chapter import *
 
 
 def build(atlas):
+    atlas.preview = True  # the splash of the Noel theme stands in its water
     stone, shards = "#8aa2c9", crystals(ICE)
     chapter = ChapterAtlas(atlas, sand="#d5e9f7")
     chapter.near(crystals=shards, rocks=boulders(18, stone, SNOW), grass=grass(9, 230, "#7fc9d0"), coral=staghorn(6, "#c9b5f5"),

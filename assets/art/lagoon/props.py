@@ -3,6 +3,7 @@ from _sea.chapter import *
 
 
 def build(atlas):
+    atlas.preview = True  # the splash of the Normal theme stands in its water
     stone, turf = "#a9a9b8", "#7fd07a"
     weed, pink, yellow = grass(1, 290, "#46c46e"), staghorn(2, "#ff93a8"), sponges(3, "#ffc95c")
     chapter = ChapterAtlas(atlas, sand="#f3dfa8")

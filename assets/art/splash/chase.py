@@ -47,6 +47,8 @@ def hunter(draw):
 
 
 def build(atlas):
+    atlas.preview = True
+    atlas.paged = True  # the first frame waits for the pictures of one theme, each decoded beside the others
     atlas.add("art_normal", chase((damselfish, anthias, sardine)))
     atlas.add("art_noel", chase((hatchetfish, sardine), winter_hat(), snowflake))
     atlas.add("hunter_normal", hunter(shark), trim=True, resolution=0.8)

@@ -68,5 +68,7 @@ def logo(cool, warm, snowy=False):
 
 
 def build(atlas):
+    atlas.preview = True
+    atlas.paged = True  # as in chase.py
     add(atlas, "logo", WIDTH, HEIGHT, logo(WATER, FLAME))
     add(atlas, "logo_noel", WIDTH, HEIGHT, logo(MINT, BERRY, snowy=True))

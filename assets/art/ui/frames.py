@@ -85,6 +85,7 @@ def rays():
 
 
 def build(atlas):
+    atlas.preview = True  # the splash draws its bar from it
     add(atlas, "panel", 208, 208, panel(), border=(84, 88, 84, 84))
     for name, color in (("card", "#f3dfb2"), ("slot", "#bfe4f5"), ("slot_dark", "#1f5f9c")):
         add(atlas, name, 96, 96, inset(color), border=40)

@@ -63,7 +63,7 @@ SDL_Rect DeviceRect(const Rect& area, Vec2 screenSize) {
 }  // namespace
 
 Painter::Painter(SDL_Window& window, bool waitsForDisplay)
-    : device(OpenDevice(window, waitsForDisplay)), textures(*device) {}
+    : device(OpenDevice(window, waitsForDisplay)), textures(*device, waitsForDisplay) {}
 
 void Painter::PaintScene(SDL_Point corner) {
   const DrawList& list = renderer.Gather();

@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@ namespace {
 constexpr int kSmallestMipLevel = 3;
 // Leans to the larger of two levels: crisp, and still free of shimmer.
 constexpr float kMipBias = -0.35f;
+constexpr std::chrono::microseconds kDecodingPoll{200};
 
 void RemoveColor(Image& image) {
   for (Pixel& pixel : image.pixels) {
@@ -35,10 +37,14 @@ Function GlFunction(const char* name) {
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer& device) : device(device) {
+TextureCache::TextureCache(SDL_Renderer& device, bool mayShowSmallCopies)
+    : device(device), mayShowSmallCopies(mayShowSmallCopies) {
   // The decoders load their libraries here, before any thread of Prefetch asks for them.
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  Scene::OnLoaded->Add(this, [this] { isNewScene = true; });
+  Scene::OnLoaded->Add(this, [this] {
+    isNewScene = true;
+    ++scenesLoaded;
+  });
 }
 
 SDL_Texture* TextureCache::Get(const Texture& texture, bool grey) {
@@ -80,6 +86,7 @@ void TextureCache::DropUnused(const DrawList& list) {
 }
 
 void TextureCache::Prefetch(const DrawList& list) {
+  TakeWholePictures();
   std::vector<std::pair<Key, const Texture*>> wanted;
   for (const DrawList::Batch& batch : list.Batches()) {
     const Texture* texture = batch.material.texture;
@@ -98,21 +105,64 @@ void TextureCache::Prefetch(const DrawList& list) {
   std::vector<std::future<Decoded>> jobs;
   jobs.reserve(wanted.size());
   for (const auto& [key, texture] : wanted) {
-    jobs.push_back(std::async(std::launch::async, [texture, grey = key.second] { return Decode(*texture, grey); }));
+    const bool grey = key.second;
+    if (mayShowSmallCopies && scenesLoaded <= 1 && texture->HasSmallCopy()) {
+      wholePictures[key] = {.read = texture->PixelReader()};
+      jobs.push_back(
+          std::async(std::launch::async, [texture, grey] { return Prepare(texture->ReadSmallPixels(), grey, true); }));
+    } else {
+      jobs.push_back(std::async(std::launch::async, [texture, grey] { return Decode(*texture, grey); }));
+    }
   }
-  for (std::size_t i = 0; i < jobs.size(); ++i) {
-    try {
-      decoded.insert_or_assign(wanted[i].first, jobs[i].get());
-    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
-      // Get reads it again, and reports what is wrong with it.
+  // Each goes to the device as soon as it is ready, while the others are still being decoded.
+  for (std::size_t left = jobs.size(); left > 0;) {
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+      if (!jobs[i].valid() || jobs[i].wait_for(kDecodingPoll) != std::future_status::ready) continue;
+      --left;
+      try {
+        decoded.insert_or_assign(wanted[i].first, jobs[i].get());
+      } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
+        continue;                        // Get reads it again, and reports what is wrong with it.
+      }
+      Get(*wanted[i].second, wanted[i].first.second);
     }
   }
 }
 
+void TextureCache::TakeWholePictures() {
+  for (auto each = wholePictures.begin(); each != wholePictures.end();) {
+    auto& [key, whole] = *each;
+    // Started a frame after their small copies were shown, so that they do not slow down that first frame.
+    if (!whole.reading.valid()) {
+      whole.reading = std::async(std::launch::async, [read = std::move(whole.read), grey = key.second] {
+        return Prepare(read(), grey, true);
+      });
+    }
+    if (whole.reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++each;
+      continue;
+    }
+    const auto copy = copies.find(key);
+    if (copy != copies.end()) {
+      Guarded("loading a texture", [&] {
+        decoded.insert_or_assign(key, whole.reading.get());
+        copy->second.pixels.reset();  // it is larger than the small copy
+        Upload(key, copy->second);
+      });
+      hasDecodedAside = true;
+    }
+    each = wholePictures.erase(each);
+  }
+}
+
 TextureCache::Decoded TextureCache::Decode(const Texture& texture, bool grey) {
-  Decoded result{.image = texture.ReadPixels()};
+  return Prepare(texture.ReadPixels(), grey, !texture.IsEditable());
+}
+
+TextureCache::Decoded TextureCache::Prepare(Image image, bool grey, bool isFixed) {
+  Decoded result{.image = std::move(image)};
   if (grey) RemoveColor(result.image);
-  if (!texture.IsEditable()) {
+  if (isFixed) {
     result.mipmaps.reserve(kSmallestMipLevel);
     for (int level = 1; level <= kSmallestMipLevel; ++level) {
       // A software device would make them far more slowly, on the thread that draws.
@@ -124,9 +174,14 @@ TextureCache::Decoded TextureCache::Decode(const Texture& texture, bool grey) {
 
 void TextureCache::Upload(const Key& key, Copy& copy) {
   const auto ready = decoded.find(key);
-  const Decoded pictures = ready != decoded.end() ? std::move(ready->second) : Decode(*copy.source, key.second);
+  // Pictures that change, the glyphs above all, are sent as they are: a copy of them each time would cost as much
+  // again.
+  const bool isSentAsItIs = copy.source->IsEditable() && !key.second;
+  const Decoded pictures = ready != decoded.end() ? std::move(ready->second)
+                           : isSentAsItIs         ? Decoded{}
+                                                  : Decode(*copy.source, key.second);
   if (ready != decoded.end()) decoded.erase(ready);
-  const Image& image = pictures.image;
+  const Image& image = isSentAsItIs ? copy.source->EditablePixels() : pictures.image;
   if (!copy.pixels) {
     copy.pixels =
         Created(SDL_CreateTexture(&device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height),

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <map>
 #include <utility>
 #include <vector>
@@ -17,14 +19,17 @@ namespace engine {
 /// its texture goes or the first frame of a new scene does not show it. The painter owns it.
 class TextureCache : public Entity {
  public:
-  explicit TextureCache(SDL_Renderer& device);
+  /// A window's frames follow each other, so its first scene may start with small copies; a screenshot is one frame.
+  TextureCache(SDL_Renderer& device, bool mayShowSmallCopies);
 
   /// Null when the texture cannot be loaded, which is reported once.
   SDL_Texture* Get(const Texture& texture, bool grey);
   /// Call before painting `list`, so that the old makes room before the new is loaded.
   void DropUnused(const DrawList& list);
-  /// Decodes the files of all the pictures that `list` shows and the device lacks, each on a thread of its own, so that
-  /// the first frame of a scene waits for the largest of them rather than for all of them in turn.
+  /// Decodes the files of all the pictures that `list` shows and the device lacks, each on a thread of its own, and
+  /// hands each to the device as soon as it is ready, so that the first frame of a scene waits for the largest of them
+  /// rather than for all of them in turn. For the first scene, a picture that has a small copy is shown from that copy,
+  /// and the whole picture takes its place on a later frame, once it has been read.
   void Prefetch(const DrawList& list);
   std::size_t Count() const { return copies.size(); }
   /// What the copies take on the device, counting the smaller levels that a picture from a file gets for drawing it
@@ -44,6 +49,9 @@ class TextureCache : public Entity {
   };
 
   static Decoded Decode(const Texture& texture, bool grey);
+  static Decoded Prepare(Image image, bool grey, bool isFixed);
+  /// Puts the whole pictures that have been read in the place of their small copies.
+  void TakeWholePictures();
 
   void Upload(const Key& key, Copy& copy);
   void AddMipmaps(SDL_Texture& texture, const std::vector<Image>& levels) const;
@@ -53,6 +61,14 @@ class TextureCache : public Entity {
   std::map<Key, Decoded> decoded;  // by Prefetch, for the next Get
   bool isNewScene = false;
   bool hasDecodedAside = false;
+  // While the first scene starts, a picture with a small copy shows that copy until the whole has been read.
+  struct WholePicture {
+    std::function<Image()> read;
+    std::future<Decoded> reading;
+  };
+  std::map<Key, WholePicture> wholePictures;
+  int scenesLoaded = 0;
+  bool mayShowSmallCopies;
 };
 
 }  // namespace engine

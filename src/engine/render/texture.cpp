@@ -9,6 +9,9 @@
 namespace engine {
 namespace {
 
+constexpr std::string_view kPng = ".png";
+constexpr std::string_view kSmallPng = ".small.png";
+
 /// A PNG file opens with its signature and the head of a chunk that begins with the width and the height.
 Vec2 ReadPngSize(const std::string& assetPath) {
   constexpr std::string_view kOpening("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
@@ -30,6 +33,10 @@ Vec2 ReadPngSize(const std::string& assetPath) {
 std::shared_ptr<Texture> Texture::FromAsset(std::string path) {
   auto texture = std::make_shared<Texture>();
   texture->size = ReadPngSize(path);
+  if (path.ends_with(kPng)) {
+    std::string small = path.substr(0, path.size() - kPng.size()) + std::string(kSmallPng);
+    if (Assets::Exists(small)) texture->smallAssetPath = std::move(small);
+  }
   texture->assetPath = std::move(path);
   return texture;
 }
@@ -53,6 +60,20 @@ std::shared_ptr<Texture> Texture::FromImage(Image image) {
 Image& Texture::Edit() {
   ++version;
   return image;
+}
+
+std::function<Image()> Texture::PixelReader() const {
+  return [path = assetPath, encoded = assetPath.empty() ? encoded : std::string()] {
+    auto decoded = Image::Decode(path.empty() ? encoded : Assets::Read(path));
+    if (!decoded) throw std::runtime_error(path + " is damaged");
+    return std::move(*decoded);
+  };
+}
+
+Image Texture::ReadSmallPixels() const {
+  auto decoded = Image::Decode(Assets::Read(smallAssetPath));
+  if (!decoded) throw std::runtime_error(smallAssetPath + " is damaged");
+  return std::move(*decoded);
 }
 
 Image Texture::ReadPixels() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,10 +33,19 @@ class Texture final : public Entity {
 
   /// A fresh copy of the pixels. Throws when the file is damaged.
   Image ReadPixels() const;
+  /// Reads the pixels as ReadPixels does, without needing the texture to last: for a thread that it may not outlive.
+  std::function<Image()> PixelReader() const;
+  /// Whether a packaged copy at half the size comes with it, to draw while the texture itself is still being read.
+  bool HasSmallCopy() const { return !smallAssetPath.empty(); }
+  /// A fresh copy of the pixels of that copy. Throws when it is damaged.
+  Image ReadSmallPixels() const;
+  /// The pixels of a texture made by FromImage, without a copy; empty for the others.
+  const Image& EditablePixels() const { return image; }
 
  private:
   // The source is one of these three.
   std::string assetPath;
+  std::string smallAssetPath;  // of the copy at half the size, if there is one
   std::string encoded;
   Image image;
 

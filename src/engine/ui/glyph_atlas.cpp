@@ -7,9 +7,10 @@
 namespace engine::ui {
 namespace {
 
+// A screen's letters usually fit one page; a page costs its size twice, once here and once on the graphics device.
 constexpr int kPageWidth = 2048;
-constexpr int kPageHeight = 1024;
-constexpr std::size_t kPagesKept = 2;
+constexpr int kPageHeight = 512;
+constexpr std::size_t kPagesKept = 4;
 constexpr int kMargin = 1;  // clear pixels around a letter, drawn with it so that its edge filters smoothly
 constexpr float kOutlineStepsPerPixel = 4.f;
 constexpr Pixel kClearWhite{255, 255, 255, 0};
