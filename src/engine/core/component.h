@@ -53,7 +53,15 @@ class Component : public Entity {
   virtual void OnDestroy() {}
 
   bool Uses(Hook hook) const { return (unusedHooks & (1 << hook)) == 0; }
-  void Drop(Hook hook) { unusedHooks |= static_cast<std::uint8_t>(1 << hook); }
+  void Drop(Hook hook) {
+    if (!Uses(hook)) return;
+    unusedHooks |= static_cast<std::uint8_t>(1 << hook);
+    if (hook == kTriggerEnter || hook == kTriggerStay) ++triggerHookChanges;
+  }
+
+  /// Grows whenever a component is added or stops hearing of contacts, which is when an object may start or stop
+  /// listening to its colliders' contacts.
+  static inline std::uint64_t triggerHookChanges = 0;
 
   Object* object = nullptr;
   std::array<int, kFrameHooks> hookSlots{-1, -1, -1};

@@ -115,6 +115,7 @@ Ref<Object> Object::FindChild(std::string_view childName) const {
 
 Component& Object::Adopt(std::unique_ptr<Component> component) {
   component->object = this;
+  ++Component::triggerHookChanges;
   Component& adopted = *components.emplace_back(std::move(component));
   World::Get().Create(adopted);
   World::Get().Refresh(adopted);

@@ -37,7 +37,12 @@ class Object final : public Entity, public Transform {
   std::string Path() const;
 
   std::string_view Tag() const;
-  void SetTag(std::string_view tag) { tagIndex = TagIndex(tag); }
+  void SetTag(std::string_view tag) {
+    tagIndex = TagIndex(tag);
+    ++tagChanges;
+  }
+  /// Grows whenever any object's tag is set, so that what is kept by tag can tell when to look again.
+  static std::uint64_t TagChanges() { return tagChanges; }
   bool HasTag(std::string_view tag) const { return Tag() == tag; }
   /// Tags are numbered from 0, which is no tag, to 63.
   int TagIndex() const { return tagIndex; }
@@ -132,6 +137,8 @@ class Object final : public Entity, public Transform {
   void Build(const Builder& build);
   void RefreshActivity();
   void SpreadActivity(bool value);
+
+  static inline std::uint64_t tagChanges = 0;
 
   std::string name;
   Object* parent = nullptr;

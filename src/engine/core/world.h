@@ -28,6 +28,8 @@ class World {
   void RunFocusChange(bool hasFocus);
   void RunTrigger(Object& object, Collider& other, bool isEnter);
   static bool ListensToTriggers(const Object& object);
+  /// Grows whenever ListensToTriggers may have changed for some object.
+  static std::uint64_t TriggerHookChanges() { return Component::triggerHookChanges; }
 
   void DestroyDoomed();
   /// Destroys the scene's objects now.

@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/static.h"
 #include "engine/core/world.h"
@@ -21,6 +22,10 @@ struct Contact {
 struct PhysicsState {
   std::vector<Body*> bodies;
   std::vector<Collider*> colliders;
+  // The same in the order in which they were switched on, which is that of their serials, with holes where some were
+  // switched off since the last step. Listeners taken in this order find their contacts already sorted.
+  std::vector<Collider*> bySerial;
+  bool hasHoles = false;
   std::vector<Collider*> listeners;
   std::vector<Contact> contacts;  // sorted by key
   std::vector<Contact> earlierContacts;
@@ -53,11 +58,15 @@ void Physics::Add(Collider& collider) {
   collider.serial = ++state->lastSerial;
   collider.slot = state->colliders.size();
   state->colliders.push_back(&collider);
+  collider.serialSlot = state->bySerial.size();
+  state->bySerial.push_back(&collider);
 }
 
 void Physics::Remove(Collider& collider) {
   collider.serial = 0;
   TakeOut(state->colliders, collider.slot).slot = collider.slot;
+  state->bySerial[collider.serialSlot] = nullptr;
+  state->hasHoles = true;
 }
 
 void Physics::BeginStep() { Interpolate(1.f); }
@@ -82,29 +91,36 @@ void Physics::FindContacts() {
   s.listeners.clear();
   s.broadPhase.Clear();
 
+  if (std::exchange(s.hasHoles, false)) {
+    std::erase(s.bySerial, nullptr);
+    for (std::size_t i = 0; i < s.bySerial.size(); ++i) s.bySerial[i]->serialSlot = i;
+  }
+
   std::uint64_t wantedTags = 0;
-  for (Collider* collider : s.colliders) {
-    if (collider->detectedTags == 0 || !World::ListensToTriggers(collider->GetObject())) continue;
+  for (Collider* collider : s.bySerial) {
+    if (collider->detectedTags == 0 || !collider->ListensToTriggers()) continue;
     collider->Place();
     s.listeners.push_back(collider);
     wantedTags |= collider->detectedTags;
   }
-  for (Collider* collider : s.colliders) {
-    const std::uint64_t tag = std::uint64_t{1} << collider->GetObject().TagIndex();
+  for (Collider* collider : s.bySerial) {
+    const std::uint64_t tag = collider->TagBit();
     if ((tag & wantedTags) == 0) continue;
     collider->Place();
-    s.broadPhase.Insert({collider->worldBounds, tag, static_cast<std::uint32_t>(collider->slot)});
+    s.broadPhase.Insert({collider->worldBounds, tag, static_cast<std::uint32_t>(collider->serialSlot)});
   }
 
+  // The listeners come in the order of their serials, so sorting each one's contacts sorts them all.
   for (Collider* listener : s.listeners) {
+    const std::size_t first = s.contacts.size();
     s.broadPhase.Query(listener->worldBounds, listener->detectedTags, [&](std::uint32_t index) {
-      Collider* other = s.colliders[index];
+      Collider* other = s.bySerial[index];
       if (&other->GetObject() == &listener->GetObject() || (other->body && other->body == listener->body)) return;
       if (!Overlap(listener->Placed(), other->Placed())) return;
       s.contacts.push_back({KeyOf(listener->serial, other->serial), listener, other});
     });
+    std::ranges::sort(s.contacts.begin() + static_cast<std::ptrdiff_t>(first), s.contacts.end(), {}, &Contact::key);
   }
-  std::ranges::sort(s.contacts, {}, &Contact::key);
 }
 
 void Physics::ReportContacts() {
