@@ -56,12 +56,13 @@ class Component : public Entity {
   void Drop(Hook hook) {
     if (!Uses(hook)) return;
     unusedHooks |= static_cast<std::uint8_t>(1 << hook);
-    if (hook == kTriggerEnter || hook == kTriggerStay) ++triggerHookChanges;
+    if (hook == kTriggerEnter || hook == kTriggerStay) NoteContactChange();
+    if (hook < kFrameHooks) droppedSince[hook] = true;
   }
-
-  /// Grows whenever a component is added or stops hearing of contacts, which is when an object may start or stop
-  /// listening to its colliders' contacts.
-  static inline std::uint64_t triggerHookChanges = 0;
+  /// Whether any component has dropped the hook since the world last closed the gaps in its list.
+  static inline std::array<bool, kFrameHooks> droppedSince{};
+  /// Its object may have stopped listening to contacts.
+  void NoteContactChange() const;
 
   Object* object = nullptr;
   std::array<int, kFrameHooks> hookSlots{-1, -1, -1};

@@ -37,12 +37,7 @@ class Object final : public Entity, public Transform {
   std::string Path() const;
 
   std::string_view Tag() const;
-  void SetTag(std::string_view tag) {
-    tagIndex = TagIndex(tag);
-    ++tagChanges;
-  }
-  /// Grows whenever any object's tag is set, so that what is kept by tag can tell when to look again.
-  static std::uint64_t TagChanges() { return tagChanges; }
+  void SetTag(std::string_view tag);
   bool HasTag(std::string_view tag) const { return Tag() == tag; }
   /// Tags are numbered from 0, which is no tag, to 63.
   int TagIndex() const { return tagIndex; }
@@ -123,6 +118,10 @@ class Object final : public Entity, public Transform {
     }
   }
 
+  /// The objects whose tag or components have changed, or one of whose components no longer hears of contacts, since
+  /// the physics last emptied the list: it keeps what it needs of those facts with each collider.
+  static std::vector<Ref<Object>>& ContactChanges();
+
   /// Grows whenever a child is added, removed, reordered or switched, so that a layout can tell when to run again.
   std::uint32_t ChildrenVersion() const { return childrenVersion; }
 
@@ -137,8 +136,6 @@ class Object final : public Entity, public Transform {
   void Build(const Builder& build);
   void RefreshActivity();
   void SpreadActivity(bool value);
-
-  static inline std::uint64_t tagChanges = 0;
 
   std::string name;
   Object* parent = nullptr;

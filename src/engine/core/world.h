@@ -28,8 +28,6 @@ class World {
   void RunFocusChange(bool hasFocus);
   void RunTrigger(Object& object, Collider& other, bool isEnter);
   static bool ListensToTriggers(const Object& object);
-  /// Grows whenever ListensToTriggers may have changed for some object.
-  static std::uint64_t TriggerHookChanges() { return Component::triggerHookChanges; }
 
   void DestroyDoomed();
   /// Destroys the scene's objects now.
@@ -55,6 +53,7 @@ class World {
   std::vector<Ref<Object>> doomed;
   std::vector<Ref<Component>> unstarted;
   std::array<std::vector<Component*>, Component::kFrameHooks> hooked;  // null where one has left
+  std::array<bool, Component::kFrameHooks> hasLeft{};
   std::vector<Component*> walkStack;
 };
 

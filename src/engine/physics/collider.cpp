@@ -62,20 +62,10 @@ Shape Collider::Place() {
   return Placed();
 }
 
-bool Collider::ListensToTriggers() {
-  if (const auto now = World::TriggerHookChanges(); listensAsOf != now) {
-    listens = World::ListensToTriggers(GetObject());
-    listensAsOf = now;
-  }
-  return listens;
-}
-
-std::uint64_t Collider::TagBit() {
-  if (const auto now = Object::TagChanges(); tagAsOf != now) {
-    tagBit = std::uint64_t{1} << GetObject().TagIndex();
-    tagAsOf = now;
-  }
-  return tagBit;
+void Collider::LearnObject() {
+  listens = World::ListensToTriggers(GetObject());
+  tagBit = std::uint64_t{1} << GetObject().TagIndex();
+  knowsObject = true;
 }
 
 Rect Collider::Bounds() {

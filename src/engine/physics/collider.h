@@ -52,10 +52,17 @@ class Collider : public Component {
   /// Its own points, followed by as many in the world.
   const Vec2* Points() const { return count <= kNear ? near.data() : far.data(); }
   Vec2* Points() { return count <= kNear ? near.data() : far.data(); }
-  /// Of its object, looked up again only when some object's components or tags have changed, since the step walks
+  /// Of its object, looked up again only when the object's components or tag have changed, since the step walks
   /// every collider and its object lies elsewhere in memory.
-  bool ListensToTriggers();
-  std::uint64_t TagBit();
+  bool ListensToTriggers() {
+    if (!knowsObject) LearnObject();
+    return listens;
+  }
+  std::uint64_t TagBit() {
+    if (!knowsObject) LearnObject();
+    return tagBit;
+  }
+  void LearnObject();
 
   // Circles, capsules and boxes keep their points in place, which spares the step a look elsewhere for each.
   static constexpr std::size_t kNear = 4;
@@ -68,10 +75,9 @@ class Collider : public Component {
   bool closed = false;
   std::uint64_t detectedTags = ~std::uint64_t{0};
 
+  bool knowsObject = false;  // see Object::ContactChanges
   bool listens = false;
-  std::uint64_t listensAsOf = ~std::uint64_t{0};
   std::uint64_t tagBit = 0;
-  std::uint64_t tagAsOf = ~std::uint64_t{0};
 
   const Body* body = nullptr;  // only compared
   std::uint32_t serial = 0;    // new each time it is switched on

@@ -37,6 +37,19 @@ Static<PhysicsState> state;
 
 std::uint64_t KeyOf(std::uint32_t listener, std::uint32_t other) { return std::uint64_t{listener} << 32 | other; }
 
+/// Each body or collider, and its object, lie somewhere else in memory: asking for those a few ahead lets the
+/// processor fetch them side by side rather than one after the other.
+template <class T>
+void AskAhead(const std::vector<T*>& list, std::size_t i) {
+  constexpr std::size_t kAhead = 8;
+  if (i + 2 * kAhead < list.size() && list[i + 2 * kAhead]) __builtin_prefetch(list[i + 2 * kAhead]);
+  if (i + kAhead < list.size() && list[i + kAhead]) {
+    const auto* object = reinterpret_cast<const char*>(&list[i + kAhead]->GetObject());
+    __builtin_prefetch(object);
+    __builtin_prefetch(object + 64);  // where it stands in the world
+  }
+}
+
 /// Fills the gap with the last element, and returns that.
 template <class T>
 T& TakeOut(std::vector<T*>& list, std::size_t slot) {
@@ -72,14 +85,20 @@ void Physics::Remove(Collider& collider) {
 void Physics::BeginStep() { Interpolate(1.f); }
 
 void Physics::Interpolate(float share) {
-  for (Body* body : state->bodies) {
-    body->FollowObject();
-    body->Place(share);
+  const auto& bodies = state->bodies;
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    AskAhead(bodies, i);
+    bodies[i]->FollowObject();
+    bodies[i]->Place(share);
   }
 }
 
 void Physics::Step() {
-  for (Body* body : state->bodies) body->Integrate();
+  const auto& bodies = state->bodies;
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    AskAhead(bodies, i);
+    bodies[i]->Integrate();
+  }
   FindContacts();
   ReportContacts();
 }
@@ -91,19 +110,30 @@ void Physics::FindContacts() {
   s.listeners.clear();
   s.broadPhase.Clear();
 
+  for (const Ref<Object>& changed : Object::ContactChanges()) {
+    if (!changed) continue;
+    for (const auto& component : changed->Components()) {
+      if (auto* collider = dynamic_cast<Collider*>(component.get())) collider->knowsObject = false;
+    }
+  }
+  Object::ContactChanges().clear();
   if (std::exchange(s.hasHoles, false)) {
     std::erase(s.bySerial, nullptr);
     for (std::size_t i = 0; i < s.bySerial.size(); ++i) s.bySerial[i]->serialSlot = i;
   }
 
   std::uint64_t wantedTags = 0;
-  for (Collider* collider : s.bySerial) {
+  for (std::size_t i = 0; i < s.bySerial.size(); ++i) {
+    AskAhead(s.bySerial, i);
+    Collider* collider = s.bySerial[i];
     if (collider->detectedTags == 0 || !collider->ListensToTriggers()) continue;
     collider->Place();
     s.listeners.push_back(collider);
     wantedTags |= collider->detectedTags;
   }
-  for (Collider* collider : s.bySerial) {
+  for (std::size_t i = 0; i < s.bySerial.size(); ++i) {
+    AskAhead(s.bySerial, i);
+    Collider* collider = s.bySerial[i];
     const std::uint64_t tag = collider->TagBit();
     if ((tag & wantedTags) == 0) continue;
     collider->Place();
