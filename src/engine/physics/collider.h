@@ -64,23 +64,23 @@ class Collider : public Component {
   }
   void LearnObject();
 
+  // What the step reads of every collider comes first, so that it lies together.
+  std::uint64_t detectedTags = ~std::uint64_t{0};
+  std::uint64_t tagBit = 0;
+  bool knowsObject = false;  // see Object::ContactChanges
+  bool listens = false;
+  bool closed = false;
+  std::uint32_t serial = 0;  // new each time it is switched on
+  Rect worldBounds;
+  float radius = 0.f;
+  float worldRadius = 0.f;
+  const Body* body = nullptr;  // only compared
   // Circles, capsules and boxes keep their points in place, which spares the step a look elsewhere for each.
   static constexpr std::size_t kNear = 4;
   std::size_t count = 0;
   std::array<Vec2, 2 * kNear> near{};
   std::vector<Vec2> far;
-  float radius = 0.f;
-  float worldRadius = 0.f;
-  Rect worldBounds;
-  bool closed = false;
-  std::uint64_t detectedTags = ~std::uint64_t{0};
 
-  bool knowsObject = false;  // see Object::ContactChanges
-  bool listens = false;
-  std::uint64_t tagBit = 0;
-
-  const Body* body = nullptr;  // only compared
-  std::uint32_t serial = 0;    // new each time it is switched on
   std::size_t slot = 0;
   std::size_t serialSlot = 0;
 };

@@ -19,6 +19,23 @@ struct Contact {
   Collider* other;
 };
 
+/// What a listener's query needs, kept side by side.
+struct Listener {
+  Rect bounds;
+  std::uint64_t detectedTags;
+  std::uint32_t serial;
+  Collider* collider;
+  const Object* object;
+  const Body* body;
+};
+
+/// What tells a collider that the broad phase found from the listener's own: by the index in the broad phase.
+struct Candidate {
+  Collider* collider;
+  const Object* object;
+  const Body* body;
+};
+
 struct PhysicsState {
   std::vector<Body*> bodies;
   std::vector<Collider*> colliders;
@@ -26,7 +43,8 @@ struct PhysicsState {
   // switched off since the last step. Listeners taken in this order find their contacts already sorted.
   std::vector<Collider*> bySerial;
   bool hasHoles = false;
-  std::vector<Collider*> listeners;
+  std::vector<Listener> listeners;
+  std::vector<Candidate> candidates;
   std::vector<Contact> contacts;  // sorted by key
   std::vector<Contact> earlierContacts;
   BroadPhase broadPhase;
@@ -44,6 +62,7 @@ void AskAhead(const std::vector<T*>& list, std::size_t i) {
   constexpr std::size_t kAhead = 8;
   if (i + 2 * kAhead < list.size() && list[i + 2 * kAhead]) __builtin_prefetch(list[i + 2 * kAhead]);
   if (i + kAhead < list.size() && list[i + kAhead]) {
+    __builtin_prefetch(reinterpret_cast<const char*>(list[i + kAhead]) + 64);
     const auto* object = reinterpret_cast<const char*>(&list[i + kAhead]->GetObject());
     __builtin_prefetch(object);
     __builtin_prefetch(object + 64);  // where it stands in the world
@@ -108,6 +127,7 @@ void Physics::FindContacts() {
   std::swap(s.contacts, s.earlierContacts);
   s.contacts.clear();
   s.listeners.clear();
+  s.candidates.clear();
   s.broadPhase.Clear();
 
   for (const Ref<Object>& changed : Object::ContactChanges()) {
@@ -128,7 +148,8 @@ void Physics::FindContacts() {
     Collider* collider = s.bySerial[i];
     if (collider->detectedTags == 0 || !collider->ListensToTriggers()) continue;
     collider->Place();
-    s.listeners.push_back(collider);
+    s.listeners.push_back({collider->worldBounds, collider->detectedTags, collider->serial, collider,
+                           &collider->GetObject(), collider->body});
     wantedTags |= collider->detectedTags;
   }
   for (std::size_t i = 0; i < s.bySerial.size(); ++i) {
@@ -137,17 +158,18 @@ void Physics::FindContacts() {
     const std::uint64_t tag = collider->TagBit();
     if ((tag & wantedTags) == 0) continue;
     collider->Place();
-    s.broadPhase.Insert({collider->worldBounds, tag, static_cast<std::uint32_t>(collider->serialSlot)});
+    s.broadPhase.Insert({collider->worldBounds, tag, static_cast<std::uint32_t>(s.candidates.size())});
+    s.candidates.push_back({collider, &collider->GetObject(), collider->body});
   }
 
   // The listeners come in the order of their serials, so sorting each one's contacts sorts them all.
-  for (Collider* listener : s.listeners) {
+  for (const Listener& listener : s.listeners) {
     const std::size_t first = s.contacts.size();
-    s.broadPhase.Query(listener->worldBounds, listener->detectedTags, [&](std::uint32_t index) {
-      Collider* other = s.bySerial[index];
-      if (&other->GetObject() == &listener->GetObject() || (other->body && other->body == listener->body)) return;
-      if (!Overlap(listener->Placed(), other->Placed())) return;
-      s.contacts.push_back({KeyOf(listener->serial, other->serial), listener, other});
+    s.broadPhase.Query(listener.bounds, listener.detectedTags, [&](std::uint32_t index) {
+      const Candidate& other = s.candidates[index];
+      if (other.object == listener.object || (other.body && other.body == listener.body)) return;
+      if (!Overlap(listener.collider->Placed(), other.collider->Placed())) return;
+      s.contacts.push_back({KeyOf(listener.serial, other.collider->serial), listener.collider, other.collider});
     });
     std::ranges::sort(s.contacts.begin() + static_cast<std::ptrdiff_t>(first), s.contacts.end(), {}, &Contact::key);
   }
