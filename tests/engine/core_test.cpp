@@ -1,8 +1,11 @@
+#include <random>
+
 #include "engine/core/calendar.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tween.h"
+#include "support/allocations.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -130,6 +133,60 @@ TEST_F(Core, MirroredAndScaledParentsPlaceTheirChildren) {
   EXPECT_LT(Distance(mouth.Position(), {8.f, 1.f}), 1e-4f);
   mouth.SetParent(nullptr);
   EXPECT_LT(Distance(mouth.ToWorld({1.f, 0.f}), {6.f, 1.f}), 1e-4f);
+}
+
+TEST_F(Core, ChildrenFollowTheirParentsWhateverWasReadOrMovedBefore) {
+  // Positions only, so that where each stands is the sum of the local positions above it.
+  std::vector<Object*> objects{&Object::Create("0")};
+  std::mt19937 random(3);
+  const auto pick = [&random](std::size_t count) {
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+  };
+  const auto expected = [](const Object& object) {
+    Vec2 sum;
+    for (const Object* each = &object; each; each = each->Parent().Get()) sum += Vec2(each->LocalPosition());
+    return sum;
+  };
+  for (int round = 0; round < 2000; ++round) {
+    Object& object = *objects[pick(objects.size())];
+    switch (pick(4)) {
+      case 0:
+        if (objects.size() < 12) objects.push_back(&object.AddChild(std::to_string(objects.size())));
+        break;
+      case 1: object.SetLocalPosition(Vec2(static_cast<float>(pick(9)), static_cast<float>(pick(9)))); break;
+      case 2: {
+        // Only under one made earlier, so that no object ends up under itself.
+        const auto slot = static_cast<std::size_t>(std::ranges::find(objects, &object) - objects.begin());
+        if (slot > 0) object.SetParent(*objects[pick(slot)], false);
+        break;
+      }
+      default: ASSERT_EQ(object.Position2D(), expected(object)) << "round " << round;
+    }
+  }
+  for (const Object* object : objects) EXPECT_EQ(object->Position2D(), expected(*object));
+}
+
+TEST_F(Core, AnEndedRoutineLeavesItsMemoryToTheNextAndItsHandleStaysEnded) {
+  auto& actor = Object::Create("A").Add<Actor>();
+  int first = 0, second = 0;
+  auto firstRun = actor.StartRoutine(actor.After(0.1, Clock::Game, [&first] { ++first; }));
+  Tween::CallAfter(actor, 0.1f, [this] { trace.emplace_back("call"); });
+  RunSeconds(0.5f);
+  EXPECT_FALSE(firstRun.IsRunning());
+
+  // The second routine and callback stand where the first ones stood.
+  const std::size_t before = AllocationCount();
+  const auto secondRun = actor.StartRoutine(actor.After(0.1, Clock::Game, [&second] { ++second; }));
+  Tween::CallAfter(actor, 0.1f, [this] { trace.emplace_back("call"); });
+  EXPECT_EQ(AllocationCount(), before);
+  firstRun.Stop();
+  EXPECT_FALSE(firstRun.IsRunning());
+  EXPECT_TRUE(secondRun.IsRunning());
+  RunSeconds(0.5f);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(actor.resumed, 2);
+  EXPECT_THAT(trace, ElementsAre("call", "call"));
 }
 
 TEST_F(Core, OnlyRealTimeRunsInAPause) {

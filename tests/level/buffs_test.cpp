@@ -5,6 +5,7 @@
 #include "level/states/enemy_move_state.h"
 #include "player_fixture.h"
 #include "population/spawning/enemy_spawner.h"
+#include "support/allocations.h"
 
 namespace game {
 namespace {
@@ -120,6 +121,30 @@ TEST_F(BuffsTest, AStunThatEndsWhileSomethingElseHoldsTheFishGivesItsMouthBackWh
   fish->MoveNormal();
   EXPECT_TRUE(fish->IsState(FishStateType::Moving));
   EXPECT_TRUE(MouthOpen(*fish));
+}
+
+TEST_F(BuffsTest, AStunGivenAgainInTheFrameThatRemovedOneLastsItsWholeTime) {
+  StartPlay();
+  const auto removeAndStunAgain = [this] {
+    fish->AddBuff(BuffDefine::Stun, 0.f, 1.f);
+    driver.Wait(0.5f);
+    // The new stun takes the memory that the removed one has just given back, while the removed one's countdown
+    // still waits to be cleared away: that must not end the new one when its second comes.
+    const std::size_t before = AllocationCount();
+    fish->RemoveBuff(BuffDefine::Stun);
+    fish->AddBuff(BuffDefine::Stun, 0.f, 2.f);
+    const std::size_t made = AllocationCount() - before;
+    driver.Wait(1.5f);
+    EXPECT_TRUE(fish->IsHaveBuff(BuffDefine::Stun));
+    EXPECT_TRUE(fish->IsState(FishStateType::Idle));
+    driver.Wait(0.6f);
+    EXPECT_FALSE(fish->IsHaveBuff(BuffDefine::Stun));
+    EXPECT_TRUE(fish->IsState(FishStateType::Moving));
+    return made;
+  };
+  removeAndStunAgain();
+  // Once the memory of the first round is back, the second needs none of its own.
+  EXPECT_EQ(removeAndStunAgain(), 0);
 }
 
 TEST_F(BuffsTest, ADeathEndsEveryEffectAndNoneReachesTheNextLife) {

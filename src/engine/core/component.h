@@ -53,7 +53,16 @@ class Component : public Entity {
   virtual void OnDestroy() {}
 
   bool Uses(Hook hook) const { return (unusedHooks & (1 << hook)) == 0; }
-  void Drop(Hook hook) { unusedHooks |= static_cast<std::uint8_t>(1 << hook); }
+  void Drop(Hook hook) {
+    if (!Uses(hook)) return;
+    unusedHooks |= static_cast<std::uint8_t>(1 << hook);
+    if (hook == kTriggerEnter || hook == kTriggerStay) NoteContactChange();
+    if (hook < kFrameHooks) droppedSince[hook] = true;
+  }
+  /// Whether any component has dropped the hook since the world last closed the gaps in its list.
+  static inline std::array<bool, kFrameHooks> droppedSince{};
+  /// Its object may have stopped listening to contacts.
+  void NoteContactChange() const;
 
   Object* object = nullptr;
   std::array<int, kFrameHooks> hookSlots{-1, -1, -1};

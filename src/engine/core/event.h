@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/recycler.h"
 #include "engine/core/ref.h"
 
 namespace engine {
@@ -27,9 +28,9 @@ class Callback {
     requires(!std::is_member_function_pointer_v<Function>)
   Callback(Owner owner, Function function) : owner(owner) {
     if constexpr (std::is_invocable_v<Function&, Args...>) {
-      body = std::make_shared<Body>(std::move(function));
+      body = Hold(std::move(function));
     } else {
-      body = std::make_shared<Body>([function = std::move(function)](Args...) mutable { function(); });
+      body = Hold([function = std::move(function)](Args...) mutable { function(); });
     }
   }
 
@@ -55,7 +56,25 @@ class Callback {
   bool IsOwnedBy(Owner other) const { return owner == other; }
 
  private:
-  using Body = std::function<void(Args...)>;
+  struct Body {
+    Body() = default;
+    Body(const Body&) = delete;
+    Body& operator=(const Body&) = delete;
+    virtual ~Body() = default;
+    virtual void operator()(Args... args) = 0;
+  };
+  template <class Function>
+  struct Holding final : Body {
+    explicit Holding(Function function) : function(std::move(function)) {}
+    void operator()(Args... args) override { function(std::forward<Args>(args)...); }
+    Function function;
+  };
+
+  /// The function and its count of holders in one block, which the next callback of that size reuses.
+  template <class Function>
+  static std::shared_ptr<Body> Hold(Function function) {
+    return std::allocate_shared<Holding<Function>>(Recycling<Holding<Function>>(), std::move(function));
+  }
 
   Owner owner;
   std::shared_ptr<Body> body;

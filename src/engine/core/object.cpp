@@ -4,6 +4,7 @@
 #include <deque>
 #include <stdexcept>
 
+#include "engine/core/static.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -16,7 +17,25 @@ std::deque<std::string>& TagNames() {
   return names;
 }
 
+Static<std::vector<Ref<Object>>> contactChanges;
+
+void NoteContactChange(Object& object) {
+  // A template adds one component after another to the same object.
+  if (contactChanges->empty() || contactChanges->back().Get() != &object) contactChanges->emplace_back(object);
+}
+
 }  // namespace
+
+std::vector<Ref<Object>>& Object::ContactChanges() { return *contactChanges; }
+
+void Component::NoteContactChange() const {
+  if (object) engine::NoteContactChange(*object);
+}
+
+void Object::SetTag(std::string_view tag) {
+  tagIndex = TagIndex(tag);
+  NoteContactChange(*this);
+}
 
 Object& Object::Create(std::string name, Ref<Object> parent, const Builder& build) {
   auto* object = new Object(std::move(name));
@@ -115,6 +134,7 @@ Ref<Object> Object::FindChild(std::string_view childName) const {
 
 Component& Object::Adopt(std::unique_ptr<Component> component) {
   component->object = this;
+  NoteContactChange(*this);
   Component& adopted = *components.emplace_back(std::move(component));
   World::Get().Create(adopted);
   World::Get().Refresh(adopted);

@@ -37,7 +37,7 @@ class Object final : public Entity, public Transform {
   std::string Path() const;
 
   std::string_view Tag() const;
-  void SetTag(std::string_view tag) { tagIndex = TagIndex(tag); }
+  void SetTag(std::string_view tag);
   bool HasTag(std::string_view tag) const { return Tag() == tag; }
   /// Tags are numbered from 0, which is no tag, to 63.
   int TagIndex() const { return tagIndex; }
@@ -117,6 +117,10 @@ class Object final : public Entity, public Transform {
       if (includeInactive || child->active) child->Visit(includeInactive, visitor);
     }
   }
+
+  /// The objects whose tag or components have changed, or one of whose components no longer hears of contacts, since
+  /// the physics last emptied the list: it keeps what it needs of those facts with each collider.
+  static std::vector<Ref<Object>>& ContactChanges();
 
   /// Grows whenever a child is added, removed, reordered or switched, so that a layout can tell when to run again.
   std::uint32_t ChildrenVersion() const { return childrenVersion; }

@@ -8,7 +8,7 @@
 namespace engine {
 
 /// One started routine with the chain of routines that it awaits.
-struct detail::Fiber : Entity {
+struct detail::Fiber : Entity, Recycled {
   Fiber(Owner owner, Routine routine, Object* whileActive)
       : owner(owner),
         host(whileActive),

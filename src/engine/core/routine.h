@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/recycler.h"
 #include "engine/core/ref.h"
 #include "engine/core/time.h"
 
@@ -28,6 +29,10 @@ struct Wait {
 };
 
 struct PromiseBase {
+  // A routine's frame comes from the recycler: countdowns and waits start routines all the time.
+  static void* operator new(std::size_t size) { return recycler::Take(size); }
+  static void operator delete(void* frame, std::size_t size) noexcept { recycler::Give(frame, size); }
+
   struct ReturnToCaller : std::suspend_always {
     template <class P>
     std::coroutine_handle<> await_suspend(std::coroutine_handle<P> self) noexcept {

@@ -35,15 +35,27 @@ void Transform::Attach(Transform* newParent, bool keepWorldPlacement) {
       SetLocalAngles({0.f, mirrored ? 180.f : 0.f, AngleOf({mirrored ? -newX.x : newX.x, newX.y})});
     }
   }
-  if (above) std::erase(above->below, this);
+  if (above) {
+    std::size_t slot = slotInAbove;
+    if (slot < above->freshBelow) {
+      above->SwapBelow(slot, --above->freshBelow);
+      slot = above->freshBelow;
+    }
+    above->SwapBelow(slot, above->below.size() - 1);
+    above->below.pop_back();
+  }
   above = newParent;
-  if (above) above->below.push_back(this);
-  Invalidate();
+  if (above) {
+    slotInAbove = static_cast<std::uint32_t>(above->below.size());
+    above->below.push_back(this);
+  }
+  Invalidate();  // among the stale children, where it now belongs
 }
 
 void Transform::InvalidateBranch() {
   stale = true;
-  for (Transform* child : below) child->Invalidate();
+  for (std::size_t i = 0; i < freshBelow; ++i) below[i]->Invalidate();
+  freshBelow = 0;
 }
 
 void Transform::Refresh() const {
@@ -51,6 +63,19 @@ void Transform::Refresh() const {
   world = above ? above->WorldMatrix() * local : local;
   worldZ = position.z + (above ? above->worldZ : 0.f);
   stale = false;
+  if (above) above->ListFresh(*this);
+}
+
+void Transform::ListFresh(const Transform& child) {
+  if (child.slotInAbove < freshBelow) return;
+  SwapBelow(child.slotInAbove, freshBelow++);
+}
+
+void Transform::SwapBelow(std::size_t a, std::size_t b) {
+  if (a == b) return;
+  std::swap(below[a], below[b]);
+  below[a]->slotInAbove = static_cast<std::uint32_t>(a);
+  below[b]->slotInAbove = static_cast<std::uint32_t>(b);
 }
 
 }  // namespace engine

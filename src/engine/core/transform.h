@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -58,6 +59,9 @@ class Transform {
   }
   void InvalidateBranch();
   void Refresh() const;
+  /// Moves a child among the first `freshBelow` of `below`.
+  void ListFresh(const Transform& child);
+  void SwapBelow(std::size_t a, std::size_t b);
 
   Vec3 position;
   Vec3 angles;
@@ -65,12 +69,16 @@ class Transform {
   Vec2 turnedX{1.f, 0.f};
   Vec2 turnedY{0.f, 1.f};
 
-  // A stale transform has only stale descendants.
+  // A stale transform has only stale descendants. A child that is not stale stands among the first `freshBelow` of
+  // `below`, so that going stale visits only the children that have been brought up to date since, and not those that
+  // nothing has read (most of a fish's parts, while nothing draws it).
   mutable Affine world;
   mutable float worldZ = 0.f;
   mutable bool stale = true;
+  mutable std::uint32_t freshBelow = 0;
+  std::uint32_t slotInAbove = 0;
   Transform* above = nullptr;
-  std::vector<Transform*> below;
+  std::vector<Transform*> below;  // in no order
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -81,7 +82,9 @@ void World::Refresh(Component& component) {
   }
   for (std::size_t hook = 0; hook < hooked.size(); ++hook) {
     const int slot = std::exchange(component.hookSlots[hook], -1);
-    if (slot >= 0) hooked[hook][static_cast<std::size_t>(slot)] = nullptr;
+    if (slot < 0) continue;
+    hooked[hook][static_cast<std::size_t>(slot)] = nullptr;
+    hasLeft[hook] = true;
   }
   Call(component, "OnDisable", &Component::OnDisable);
 }
@@ -113,8 +116,13 @@ void World::RunStarts() {
 void World::Run(Component::Hook hook, const char* name, void (Component::*method)()) {
   auto& list = hooked[hook];
   for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+    // The components lie all over memory; asking for those a few ahead fetches them side by side.
+    if (constexpr std::size_t kAhead = 8; i + kAhead < count && list[i + kAhead]) __builtin_prefetch(list[i + kAhead]);
     if (list[i]) Call(*list[i], name, method);
   }
+  // Closing the gaps walks every component once more, which with many fish means as many trips to memory.
+  const bool hasGaps = std::exchange(hasLeft[hook], false);
+  if (!std::exchange(Component::droppedSince[hook], false) && !hasGaps) return;
   std::size_t kept = 0;
   for (Component* component : list) {
     if (!component) continue;

@@ -53,6 +53,7 @@ class World {
   std::vector<Ref<Object>> doomed;
   std::vector<Ref<Component>> unstarted;
   std::array<std::vector<Component*>, Component::kFrameHooks> hooked;  // null where one has left
+  std::array<bool, Component::kFrameHooks> hasLeft{};
   std::vector<Component*> walkStack;
 };
 

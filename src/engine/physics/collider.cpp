@@ -1,8 +1,10 @@
 #include "engine/physics/collider.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 
@@ -16,8 +18,9 @@ void Collider::OnEnable() {
 void Collider::OnDisable() { Physics::Remove(*this); }
 
 Collider& Collider::Set(std::span<const Vec2> newPoints, float newRadius, bool isClosed) {
-  points.assign(newPoints.begin(), newPoints.end());
-  worldPoints.resize(points.size());
+  count = newPoints.size();
+  far.assign(count > kNear ? 2 * count : 0, Vec2());
+  std::ranges::copy(newPoints, Points());
   radius = newRadius;
   closed = isClosed;
   return *this;
@@ -50,11 +53,19 @@ bool Collider::HasTag(std::string_view tag) const { return GetObject().HasTag(ta
 Shape Collider::Place() {
   const Affine& matrix = GetObject().WorldMatrix();
   worldRadius = radius * std::sqrt(std::max(LengthSquared(matrix.x), LengthSquared(matrix.y)));
-  const Vec2 first = matrix.Point(points.empty() ? Vec2() : points[0]);
+  Vec2* const points = Points();
+  Vec2* const worldPoints = points + count;
+  const Vec2 first = matrix.Point(count == 0 ? Vec2() : points[0]);
   Rect bounds{first, first};
-  for (std::size_t i = 0; i < points.size(); ++i) bounds = bounds.Including(worldPoints[i] = matrix.Point(points[i]));
+  for (std::size_t i = 0; i < count; ++i) bounds = bounds.Including(worldPoints[i] = matrix.Point(points[i]));
   worldBounds = bounds.Grown(worldRadius);
   return Placed();
+}
+
+void Collider::LearnObject() {
+  listens = World::ListensToTriggers(GetObject());
+  tagBit = std::uint64_t{1} << GetObject().TagIndex();
+  knowsObject = true;
 }
 
 Rect Collider::Bounds() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -47,19 +48,41 @@ class Collider : public Component {
   Collider& Set(std::span<const Vec2> newPoints, float newRadius, bool isClosed);
   /// Brings the world shape and bounds up to date.
   Shape Place();
-  Shape Placed() const { return {worldPoints, worldRadius, closed}; }
+  Shape Placed() const { return {{Points() + count, count}, worldRadius, closed}; }
+  /// Its own points, followed by as many in the world.
+  const Vec2* Points() const { return count <= kNear ? near.data() : far.data(); }
+  Vec2* Points() { return count <= kNear ? near.data() : far.data(); }
+  /// Of its object, looked up again only when the object's components or tag have changed, since the step walks
+  /// every collider and its object lies elsewhere in memory.
+  bool ListensToTriggers() {
+    if (!knowsObject) LearnObject();
+    return listens;
+  }
+  std::uint64_t TagBit() {
+    if (!knowsObject) LearnObject();
+    return tagBit;
+  }
+  void LearnObject();
 
-  std::vector<Vec2> points;
-  std::vector<Vec2> worldPoints;
+  // What the step reads of every collider comes first, so that it lies together.
+  std::uint64_t detectedTags = ~std::uint64_t{0};
+  std::uint64_t tagBit = 0;
+  bool knowsObject = false;  // see Object::ContactChanges
+  bool listens = false;
+  bool closed = false;
+  std::uint32_t serial = 0;  // new each time it is switched on
+  Rect worldBounds;
   float radius = 0.f;
   float worldRadius = 0.f;
-  Rect worldBounds;
-  bool closed = false;
-  std::uint64_t detectedTags = ~std::uint64_t{0};
-
   const Body* body = nullptr;  // only compared
-  std::uint32_t serial = 0;    // new each time it is switched on
+  // Circles, capsules and boxes keep their points in place, which spares the step a look elsewhere for each.
+  static constexpr std::size_t kNear = 4;
+  std::size_t count = 0;
+  std::array<Vec2, 2 * kNear> near{};
+  std::vector<Vec2> far;
+
   std::size_t slot = 0;
+  std::size_t serialSlot = 0;
 };
 
 }  // namespace engine

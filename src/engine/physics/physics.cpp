@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/static.h"
 #include "engine/core/world.h"
@@ -18,10 +19,32 @@ struct Contact {
   Collider* other;
 };
 
+/// What a listener's query needs, kept side by side.
+struct Listener {
+  Rect bounds;
+  std::uint64_t detectedTags;
+  std::uint32_t serial;
+  Collider* collider;
+  const Object* object;
+  const Body* body;
+};
+
+/// What tells a collider that the broad phase found from the listener's own: by the index in the broad phase.
+struct Candidate {
+  Collider* collider;
+  const Object* object;
+  const Body* body;
+};
+
 struct PhysicsState {
   std::vector<Body*> bodies;
   std::vector<Collider*> colliders;
-  std::vector<Collider*> listeners;
+  // The same in the order in which they were switched on, which is that of their serials, with holes where some were
+  // switched off since the last step. Listeners taken in this order find their contacts already sorted.
+  std::vector<Collider*> bySerial;
+  bool hasHoles = false;
+  std::vector<Listener> listeners;
+  std::vector<Candidate> candidates;
   std::vector<Contact> contacts;  // sorted by key
   std::vector<Contact> earlierContacts;
   BroadPhase broadPhase;
@@ -31,6 +54,20 @@ struct PhysicsState {
 Static<PhysicsState> state;
 
 std::uint64_t KeyOf(std::uint32_t listener, std::uint32_t other) { return std::uint64_t{listener} << 32 | other; }
+
+/// Each body or collider, and its object, lie somewhere else in memory: asking for those a few ahead lets the
+/// processor fetch them side by side rather than one after the other.
+template <class T>
+void AskAhead(const std::vector<T*>& list, std::size_t i) {
+  constexpr std::size_t kAhead = 8;
+  if (i + 2 * kAhead < list.size() && list[i + 2 * kAhead]) __builtin_prefetch(list[i + 2 * kAhead]);
+  if (i + kAhead < list.size() && list[i + kAhead]) {
+    __builtin_prefetch(reinterpret_cast<const char*>(list[i + kAhead]) + 64);
+    const auto* object = reinterpret_cast<const char*>(&list[i + kAhead]->GetObject());
+    __builtin_prefetch(object);
+    __builtin_prefetch(object + 64);  // where it stands in the world
+  }
+}
 
 /// Fills the gap with the last element, and returns that.
 template <class T>
@@ -53,24 +90,34 @@ void Physics::Add(Collider& collider) {
   collider.serial = ++state->lastSerial;
   collider.slot = state->colliders.size();
   state->colliders.push_back(&collider);
+  collider.serialSlot = state->bySerial.size();
+  state->bySerial.push_back(&collider);
 }
 
 void Physics::Remove(Collider& collider) {
   collider.serial = 0;
   TakeOut(state->colliders, collider.slot).slot = collider.slot;
+  state->bySerial[collider.serialSlot] = nullptr;
+  state->hasHoles = true;
 }
 
 void Physics::BeginStep() { Interpolate(1.f); }
 
 void Physics::Interpolate(float share) {
-  for (Body* body : state->bodies) {
-    body->FollowObject();
-    body->Place(share);
+  const auto& bodies = state->bodies;
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    AskAhead(bodies, i);
+    bodies[i]->FollowObject();
+    bodies[i]->Place(share);
   }
 }
 
 void Physics::Step() {
-  for (Body* body : state->bodies) body->Integrate();
+  const auto& bodies = state->bodies;
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    AskAhead(bodies, i);
+    bodies[i]->Integrate();
+  }
   FindContacts();
   ReportContacts();
 }
@@ -80,31 +127,52 @@ void Physics::FindContacts() {
   std::swap(s.contacts, s.earlierContacts);
   s.contacts.clear();
   s.listeners.clear();
+  s.candidates.clear();
   s.broadPhase.Clear();
 
-  std::uint64_t wantedTags = 0;
-  for (Collider* collider : s.colliders) {
-    if (collider->detectedTags == 0 || !World::ListensToTriggers(collider->GetObject())) continue;
-    collider->Place();
-    s.listeners.push_back(collider);
-    wantedTags |= collider->detectedTags;
+  for (const Ref<Object>& changed : Object::ContactChanges()) {
+    if (!changed) continue;
+    for (const auto& component : changed->Components()) {
+      if (auto* collider = dynamic_cast<Collider*>(component.get())) collider->knowsObject = false;
+    }
   }
-  for (Collider* collider : s.colliders) {
-    const std::uint64_t tag = std::uint64_t{1} << collider->GetObject().TagIndex();
-    if ((tag & wantedTags) == 0) continue;
-    collider->Place();
-    s.broadPhase.Insert({collider->worldBounds, tag, static_cast<std::uint32_t>(collider->slot)});
+  Object::ContactChanges().clear();
+  if (std::exchange(s.hasHoles, false)) {
+    std::erase(s.bySerial, nullptr);
+    for (std::size_t i = 0; i < s.bySerial.size(); ++i) s.bySerial[i]->serialSlot = i;
   }
 
-  for (Collider* listener : s.listeners) {
-    s.broadPhase.Query(listener->worldBounds, listener->detectedTags, [&](std::uint32_t index) {
-      Collider* other = s.colliders[index];
-      if (&other->GetObject() == &listener->GetObject() || (other->body && other->body == listener->body)) return;
-      if (!Overlap(listener->Placed(), other->Placed())) return;
-      s.contacts.push_back({KeyOf(listener->serial, other->serial), listener, other});
-    });
+  std::uint64_t wantedTags = 0;
+  for (std::size_t i = 0; i < s.bySerial.size(); ++i) {
+    AskAhead(s.bySerial, i);
+    Collider* collider = s.bySerial[i];
+    if (collider->detectedTags == 0 || !collider->ListensToTriggers()) continue;
+    collider->Place();
+    s.listeners.push_back({collider->worldBounds, collider->detectedTags, collider->serial, collider,
+                           &collider->GetObject(), collider->body});
+    wantedTags |= collider->detectedTags;
   }
-  std::ranges::sort(s.contacts, {}, &Contact::key);
+  for (std::size_t i = 0; i < s.bySerial.size(); ++i) {
+    AskAhead(s.bySerial, i);
+    Collider* collider = s.bySerial[i];
+    const std::uint64_t tag = collider->TagBit();
+    if ((tag & wantedTags) == 0) continue;
+    collider->Place();
+    s.broadPhase.Insert({collider->worldBounds, tag, static_cast<std::uint32_t>(s.candidates.size())});
+    s.candidates.push_back({collider, &collider->GetObject(), collider->body});
+  }
+
+  // The listeners come in the order of their serials, so sorting each one's contacts sorts them all.
+  for (const Listener& listener : s.listeners) {
+    const std::size_t first = s.contacts.size();
+    s.broadPhase.Query(listener.bounds, listener.detectedTags, [&](std::uint32_t index) {
+      const Candidate& other = s.candidates[index];
+      if (other.object == listener.object || (other.body && other.body == listener.body)) return;
+      if (!Overlap(listener.collider->Placed(), other.collider->Placed())) return;
+      s.contacts.push_back({KeyOf(listener.serial, other.collider->serial), listener.collider, other.collider});
+    });
+    std::ranges::sort(s.contacts.begin() + static_cast<std::ptrdiff_t>(first), s.contacts.end(), {}, &Contact::key);
+  }
 }
 
 void Physics::ReportContacts() {

@@ -11,9 +11,11 @@ namespace {
 
 using engine::AudioClip, engine::AudioGroup, engine::AudioMixer, engine::AudioSource;
 
-AudioClip Find(const SoundConfig::Clips& clips, const std::string& name) {
+/// The clip as the configuration holds it, so that playing one copies nothing.
+const AudioClip& Find(const SoundConfig::Clips& clips, const std::string& name) {
+  static const AudioClip none;
   const auto entry = clips.find(name);
-  return entry == clips.end() ? AudioClip() : entry->second;
+  return entry == clips.end() ? none : entry->second;
 }
 
 float VolumeOf(bool isOn) { return isOn ? AudioMixer::kFullDecibels : AudioMixer::kSilentDecibels; }
@@ -56,7 +58,7 @@ void SoundController::PlaySound(const std::string& name) { PlaySound(Find(soundC
 void SoundController::PlaySound(const AudioClip& clip) { sound->PlayOneShot(clip); }
 
 void SoundController::PlaySoundLoop(SoundDefine define) {
-  const AudioClip clip = FindSound(define);
+  const AudioClip& clip = FindSound(define);
   if (!clip) return;
   soundLoop->clip = clip;
   soundLoop->Play();
@@ -64,8 +66,10 @@ void SoundController::PlaySoundLoop(SoundDefine define) {
 
 void SoundController::StopSoundLoop() { soundLoop->Stop(); }
 
-AudioClip SoundController::FindSound(SoundDefine define) {
-  std::string name(ToString(define));
+const AudioClip& SoundController::FindSound(SoundDefine define) {
+  // The same buffer each time: a sting plays a sound, and stings come all the time.
+  std::string& name = soundName;
+  name.assign(ToString(define));
   if (!soundConfig.DicSound().contains(name)) std::ranges::replace(name, '_', ' ');
   return Find(soundConfig.DicSound(), name);
 }

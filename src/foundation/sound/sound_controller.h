@@ -49,9 +49,10 @@ class SoundController : public SingletonMono<SoundController> {
   void OnCreate() override;
   void OnStart() override;
 
-  engine::AudioClip FindSound(SoundDefine define);
+  const engine::AudioClip& FindSound(SoundDefine define);
 
   std::string curMusic;
+  std::string soundName;  // of the last one looked up
 };
 
 }  // namespace game

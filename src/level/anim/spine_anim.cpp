@@ -52,7 +52,8 @@ void SpineAnim::PlayAnim(SpineAnimType animType, int idx, bool isLoop, float /*s
   if (mix > 0.f) track.weight = mix;
   if (!isLoop) {
     animComplete = std::move(complete);
-    track.onComplete = Callback<>(this, [this] { AnimationComplete(); });
+    if (!trackDone) trackDone = {this, [this] { AnimationComplete(); }};
+    track.onComplete = trackDone;
   }
   curAnimType = animType;
 }

@@ -9,9 +9,10 @@
 namespace game {
 namespace {
 
+// Stings and stuns come and go all the time; their memory is reused once nothing holds an ended one.
 template <class T, bool stackable>
 std::shared_ptr<BuffObject> Make() {
-  return std::make_shared<T>(stackable);
+  return std::allocate_shared<T>(engine::Recycling<T>(), stackable);
 }
 
 using Maker = std::shared_ptr<BuffObject> (*)();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/recycler.h"
 #include "level/buffs/buff_define.h"
 
 namespace game {
@@ -33,12 +34,14 @@ class Buff {
   void ForgetReplaced() { replaced.clear(); }
 
  private:
-  std::vector<std::shared_ptr<BuffObject>> buff;
-  std::vector<std::shared_ptr<BuffObject>> replaced;  // no longer held, but still counting down
+  using Instances = std::vector<std::shared_ptr<BuffObject>, engine::Recycling<std::shared_ptr<BuffObject>>>;
+
+  Instances buff;
+  Instances replaced;  // no longer held, but still counting down
 };
 
 /// A list, since one effect may add the record of another while its own is in use.
-using BuffList = std::list<Buff>;
+using BuffList = std::list<Buff, engine::Recycling<Buff>>;
 
 namespace BuffFactory {
 

@@ -44,13 +44,16 @@ void Fish::SetSortingOrder(int order) {
 // States
 
 FishState* Fish::StateOf(FishStateType define) {
-  if (stateDic.empty()) {
+  if (!hasStateDic) {
     for (const auto& state : allState) {
-      if (state) stateDic.emplace(state->State(), state);
+      if (!state) continue;
+      Ref<FishState>& slot = stateDic[static_cast<std::size_t>(state->State())];
+      if (!slot) slot = state;
+      hasStateDic = true;
     }
   }
-  const auto found = stateDic.find(define);
-  return found != stateDic.end() ? found->second.Get() : nullptr;
+  const auto index = static_cast<std::size_t>(define);
+  return index < stateDic.size() ? stateDic[index].Get() : nullptr;
 }
 
 void Fish::SetState(FishStateType define, const std::any& data) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -165,7 +166,9 @@ class Fish : public Component {
   void WobbleInInk();
   void KillTweens();
 
-  std::map<FishStateType, Ref<FishState>> stateDic;
+  // By state, filled once from allState; a fish asks for its state in every step.
+  std::array<Ref<FishState>, kFishStateKinds> stateDic;
+  bool hasStateDic = false;
   Callback<> backToIdle;  // made once: a fish plays a clip whenever it sees food
   FishStateType curState = FishStateType::Idle;
   int level = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -69,10 +70,11 @@ void FrenzyTextController::SetLevel(int level) {
 
 void FrenzyTextController::ShowWord() {
   if (!contentTxt || colors.empty()) return;
-  std::string word;
+  // Written into the same buffer every time: the word changes colour every second while the frenzy cools.
+  word.clear();
   for (const FrenzyData& letter : frenzyData) {
     const Color color = colors[static_cast<std::size_t>(std::clamp(letter.step, 0, TopStep()))];
-    word += fmt::format("<color #{0}>{1}</color>", HexOf(color), letter.content);
+    fmt::format_to(std::back_inserter(word), "<color #{0}>{1}</color>", HexOf(color), letter.content);
   }
   contentTxt->SetText(word);
 }

@@ -59,6 +59,7 @@ class FrenzyTextController : public Component, public SceneInstance<FrenzyTextCo
   float timeDelay = 0.f;               // since it began
   float timeCounter = 0.f;             // since the last step down
   bool isActive = false;               // fading
+  std::string word;                    // as shown, with its colours
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@ namespace game {
 class Fish;
 
 enum class FishStateType { Idle, Moving, Eaten, Attract, Pouch, Defend, Hurt, EndLevel, RunAway, Jump, MoveOutMap };
+inline constexpr std::size_t kFishStateKinds = static_cast<std::size_t>(FishStateType::MoveOutMap) + 1;
 
 /// What a fish does while it is in one state. A fish's template gives it one for each state that it can be in, and
 /// only the fish enters and leaves them.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 
+#include "engine/core/recycler.h"
 #include "population/creatures/creature_move.h"
 
 namespace game {
@@ -22,7 +23,8 @@ class C_JellyfishMove : public ICreatureMove {
   void Leave();
   void Sting(Fish& fish);
 
-  std::map<std::uint64_t, double> dicStunCache;  // by the id of a fish's object, the game time of its last sting
+  // By the id of a fish's object, the game time of its last sting. It is emptied whenever the jellyfish goes.
+  std::map<std::uint64_t, double, std::less<>, engine::Recycling<std::pair<const std::uint64_t, double>>> dicStunCache;
   Ref<JellyfishTrigger> jellyFishTrigger;
 };
 
