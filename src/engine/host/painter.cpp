@@ -100,14 +100,27 @@ void Painter::PaintLightMap(const DrawList& list) {
   SDL_SetRenderTarget(device.get(), lightMap.get());
   SetDrawColor(*list.Ambient());
   SDL_RenderClear(device.get());
+  // All the lights in one call, each tinted by its corners' colour.
   const Vec2 scale = Vec2(kLightMapSize.x, kLightMapSize.y) / list.Size();
+  lightCorners.clear();
+  lightIndices.clear();
   for (const auto& [area, color] : list.Lights()) {
     const Pixel tint = Pixel::From(color);
-    SDL_SetTextureColorMod(disc, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(disc, tint.a);
-    const SDL_FRect place{area.min.x * scale.x, (list.Size().y - area.max.y) * scale.y, area.Width() * scale.x,
-                          area.Height() * scale.y};
-    SDL_RenderCopyF(device.get(), disc, nullptr, &place);
+    const SDL_Color corner{tint.r, tint.g, tint.b, tint.a};
+    const float left = area.min.x * scale.x;
+    const float right = area.max.x * scale.x;
+    const float top = (list.Size().y - area.max.y) * scale.y;
+    const float bottom = (list.Size().y - area.min.y) * scale.y;
+    const int first = static_cast<int>(lightCorners.size());
+    lightCorners.insert(lightCorners.end(), {{{left, top}, corner, {0.f, 0.f}},
+                                             {{right, top}, corner, {1.f, 0.f}},
+                                             {{right, bottom}, corner, {1.f, 1.f}},
+                                             {{left, bottom}, corner, {0.f, 1.f}}});
+    for (const int index : {0, 1, 2, 0, 2, 3}) lightIndices.push_back(first + index);
+  }
+  if (!lightCorners.empty()) {
+    SDL_RenderGeometry(device.get(), disc, lightCorners.data(), static_cast<int>(lightCorners.size()),
+                       lightIndices.data(), static_cast<int>(lightIndices.size()));
     ++drawCount;
   }
   SDL_SetRenderTarget(device.get(), previousTarget);

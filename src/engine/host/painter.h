@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/host/sdl.h"
 #include "engine/host/texture_cache.h"
@@ -31,6 +32,8 @@ class Painter {
   SdlPtr<SDL_Renderer> device;
   TextureCache textures;
   SdlPtr<SDL_Texture> lightMap;
+  std::vector<SDL_Vertex> lightCorners;
+  std::vector<int> lightIndices;
   Renderer renderer;
   int drawCount = 0;
 };
