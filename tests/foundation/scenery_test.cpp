@@ -44,7 +44,12 @@ TEST_F(SceneryTest, EveryChapterFillsTheViewCheaplyWhereverTheCameraLooks) {
         SCOPED_TRACE(testing::Message() << chapter << " at " << place.x << ", " << place.y);
         camera.SetPosition(place);
         const auto batches = renderer.Gather().Batches();
-        EXPECT_LE(batches.size(), 2u);
+        // The water, the soft far layers, then the sharp near ones: the painter draws the soft ones that begin the
+        // frame at a lower resolution.
+        EXPECT_LE(batches.size(), 3u);
+        const auto isSoft = [](const DrawList::Batch& batch) { return batch.material.soft; };
+        EXPECT_TRUE(!batches.empty() && isSoft(batches.front()));
+        EXPECT_TRUE(std::ranges::is_partitioned(batches, isSoft));
         float screens = 0;
         for (const DrawList::Batch& batch : batches) screens += ScreensFilled(batch);
         EXPECT_GE(screens, 0.999f);
