@@ -114,7 +114,7 @@ void Painter::PaintSoftLayers(const DrawList& list, std::span<const DrawList::Ba
   }
   SDL_Texture* previousTarget = SDL_GetRenderTarget(device.get());
   SDL_SetRenderTarget(device.get(), softLayers.get());
-  // The batches are in screen pixels; the scale must come before their clips, which it scales too.
+  // The batches are in screen pixels; the scale is set before their clips, so that it applies to them too.
   SDL_RenderSetScale(device.get(), static_cast<float>(size.x) / list.Size().x,
                      static_cast<float>(size.y) / list.Size().y);
   SetDrawColor(list.Background());
