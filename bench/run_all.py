@@ -66,6 +66,8 @@ def parse_args():
     parser.add_argument("--only-campaign", action="store_true", help="only the sixty levels")
     parser.add_argument("--only-launch", action="store_true",
                         help="only the first frames and the usable lobby, of the bare window and the game")
+    parser.add_argument("--only-level", action="store_true",
+                        help="only the game up to the busiest level: no bare window, no background, no campaign")
     parser.add_argument("--out", default=None, type=Path)
     return parser.parse_args()
 
@@ -301,6 +303,8 @@ def run_game(args, workdir, save, spots, index):
         figures.update({f"level_{key}": value for key, value in level.items()})
         shot = workdir / f"level-{index}.png"
         screenshot(args.display, shot)
+        if args.only_level:
+            return figures
 
         # The background: another window takes the focus.
         other = subprocess.Popen([args.build / "bare_window", "--size", "200x200"],
@@ -375,16 +379,18 @@ def main():
         save, spots = prepare_save(args, workdir)
         bare_runs, game_runs = [], []
         for index in range(0 if args.only_campaign else args.runs):
-            bare_runs.append(run_bare(args, workdir, index))
-            print("bare window", json.dumps(bare_runs[-1]), flush=True)
+            if not args.only_level:
+                bare_runs.append(run_bare(args, workdir, index))
+                print("bare window", json.dumps(bare_runs[-1]), flush=True)
             game = run_game(args, workdir, save, spots, index)
             if game:
                 game_runs.append(game)
                 print("game", json.dumps(game), flush=True)
         if bare_runs:
             results["bare"] = {"runs": bare_runs, "median": median_of(bare_runs)}
+        if bare_runs or game_runs:
             results["game"] = {"runs": game_runs, "median": median_of(game_runs) if game_runs else {}}
-        if not (args.skip_campaign or args.only_launch):
+        if not (args.skip_campaign or args.only_launch or args.only_level):
             results["campaign"] = run_campaign(args, workdir)
         for index in range(args.runs):
             for name in (f"level-{index}.png", f"failed-{index}.png"):
@@ -394,6 +400,7 @@ def main():
         print(json.dumps({key: results[key] for key in results if key not in ("bare", "game")}, indent=2))
         if bare_runs:
             print("bare median", json.dumps(results["bare"]["median"], indent=2))
+        if "game" in results:
             print("game median", json.dumps(results["game"]["median"], indent=2))
         print(f"written to {out / 'results.json'}")
     finally:

@@ -1,8 +1,10 @@
 #include "foundation/scenery/scenery.h"
 
 #include "engine/core/screen.h"
+#include "engine/host/screenshot.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "foundation/scenery/scenery_look.h"
 #include "foundation/scenery/world_map_road.h"
 #include "support/engine_test.h"
 
@@ -44,13 +46,38 @@ TEST_F(SceneryTest, EveryChapterFillsTheViewCheaplyWhereverTheCameraLooks) {
         SCOPED_TRACE(testing::Message() << chapter << " at " << place.x << ", " << place.y);
         camera.SetPosition(place);
         const auto batches = renderer.Gather().Batches();
-        EXPECT_LE(batches.size(), 2u);
+        // The water, the soft far layers, then the sharp near ones: the painter draws the soft ones that begin the
+        // frame at a lower resolution.
+        EXPECT_LE(batches.size(), 3u);
+        const auto isSoft = [](const DrawList::Batch& batch) { return batch.material.soft; };
+        EXPECT_TRUE(!batches.empty() && isSoft(batches.front()));
+        EXPECT_TRUE(std::ranges::is_partitioned(batches, isSoft));
         float screens = 0;
         for (const DrawList::Batch& batch : batches) screens += ScreensFilled(batch);
         EXPECT_GE(screens, 0.999f);
         EXPECT_LE(screens, kMostScreens);
       }
     }
+  }
+}
+
+TEST_F(SceneryTest, TheSoftLayersReachTheScreenWholeAndTheRightWayUp) {
+  Object& camera = Object::Create("Camera");
+  camera.Add<engine::Camera>().orthographicSize = 10.5f;
+  BuildScenery(Object::Create("Scenery"), "deep", {{{-16.f, -15.f}, {16.f, 15.f}}});
+  RunSeconds(1);
+  const engine::Image picture = engine::Screenshot::Take();
+  const SceneryLook look = SceneryLook::Load("deep");
+
+  // Near the top the water is lighter than near the bottom, and nothing there lets the bars' or the clear colour show.
+  const auto distance = [](engine::Pixel pixel, engine::Color color) {
+    const engine::Pixel other = engine::Pixel::From(color);
+    return std::abs(pixel.r - other.r) + std::abs(pixel.g - other.g) + std::abs(pixel.b - other.b);
+  };
+  for (const int x : {1, picture.width / 2, picture.width - 2}) {
+    const engine::Pixel top = picture.At(x, 1);
+    EXPECT_EQ(top.a, 255);
+    EXPECT_LT(distance(top, look.WaterAt(0.15f)), distance(top, look.WaterAt(0.85f))) << "at " << x;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/host/painter.h"
 
+#include <cmath>
+
 #include "engine/render/light.h"
 #include "engine/render/texture.h"
 
@@ -36,6 +38,9 @@ constexpr Color kBarColor = Color::Hex(0x04182b);
 // Light is soft, so a small map stretched over the screen is enough.
 constexpr SDL_Point kLightMapSize{192, 320};
 
+// The far layers are soft and hazy, so they are drawn at this share of the screen's width and height and stretched.
+constexpr float kSoftScale = 0.5f;
+
 SdlPtr<SDL_Renderer> OpenDevice(SDL_Window& window, bool waitsForDisplay) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (waitsForDisplay ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0);
@@ -71,19 +76,53 @@ void Painter::PaintScene(SDL_Point corner) {
   textures.DropUnused(list);
   textures.Prefetch(list);
   if (list.Ambient()) PaintLightMap(list);
+  const auto batches = list.Batches();
+  const auto firstSharp = std::ranges::find_if(batches, [](const auto& batch) { return !batch.material.soft; });
+  const std::span<const DrawList::Batch> soft(batches.begin(), firstSharp);
+  if (!soft.empty()) PaintSoftLayers(list, soft);
 
+  // The soft layers are put on screen opaque, so then only the bars need clearing.
   const bool hasBars = corner.x > 0 || corner.y > 0;
-  SetDrawColor(hasBars ? kBarColor : list.Background());
-  SDL_RenderClear(device.get());
+  if (hasBars || soft.empty()) {
+    SetDrawColor(hasBars ? kBarColor : list.Background());
+    SDL_RenderClear(device.get());
+  }
   const SDL_Rect viewport{corner.x, corner.y, static_cast<int>(list.Size().x), static_cast<int>(list.Size().y)};
   SDL_RenderSetViewport(device.get(), &viewport);
-  if (hasBars) {
+  if (!soft.empty()) {
+    SDL_RenderCopy(device.get(), softLayers.get(), nullptr, nullptr);
+    ++drawCount;
+  } else if (hasBars) {
     SetDrawColor(list.Background());
     SDL_RenderFillRect(device.get(), nullptr);
   }
-  for (const auto& batch : list.Batches()) PaintBatch(batch, list.Size());
+  for (const auto& batch : batches.subspan(soft.size())) PaintBatch(batch, list.Size());
   SDL_RenderSetClipRect(device.get(), nullptr);
   SDL_RenderSetViewport(device.get(), nullptr);
+}
+
+void Painter::PaintSoftLayers(const DrawList& list, std::span<const DrawList::Batch> batches) {
+  const SDL_Point size{static_cast<int>(std::ceil(list.Size().x * kSoftScale)),
+                       static_cast<int>(std::ceil(list.Size().y * kSoftScale))};
+  if (!softLayers || size.x != softSize.x || size.y != softSize.y) {
+    softLayers =
+        Created(SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+                "Cannot make the target for the far layers");
+    SDL_SetTextureScaleMode(softLayers.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(softLayers.get(), SDL_BLENDMODE_NONE);
+    softSize = size;
+  }
+  SDL_Texture* previousTarget = SDL_GetRenderTarget(device.get());
+  SDL_SetRenderTarget(device.get(), softLayers.get());
+  // The batches are in screen pixels; the scale is set before their clips, so that it applies to them too.
+  SDL_RenderSetScale(device.get(), static_cast<float>(size.x) / list.Size().x,
+                     static_cast<float>(size.y) / list.Size().y);
+  SetDrawColor(list.Background());
+  SDL_RenderClear(device.get());
+  for (const auto& batch : batches) PaintBatch(batch, list.Size());
+  SDL_RenderSetClipRect(device.get(), nullptr);
+  SDL_RenderSetScale(device.get(), 1.f, 1.f);
+  SDL_SetRenderTarget(device.get(), previousTarget);
 }
 
 void Painter::PaintLightMap(const DrawList& list) {
@@ -100,14 +139,27 @@ void Painter::PaintLightMap(const DrawList& list) {
   SDL_SetRenderTarget(device.get(), lightMap.get());
   SetDrawColor(*list.Ambient());
   SDL_RenderClear(device.get());
+  // All the lights in one call, each tinted by its corners' colour.
   const Vec2 scale = Vec2(kLightMapSize.x, kLightMapSize.y) / list.Size();
+  lightCorners.clear();
+  lightIndices.clear();
   for (const auto& [area, color] : list.Lights()) {
     const Pixel tint = Pixel::From(color);
-    SDL_SetTextureColorMod(disc, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(disc, tint.a);
-    const SDL_FRect place{area.min.x * scale.x, (list.Size().y - area.max.y) * scale.y, area.Width() * scale.x,
-                          area.Height() * scale.y};
-    SDL_RenderCopyF(device.get(), disc, nullptr, &place);
+    const SDL_Color corner{tint.r, tint.g, tint.b, tint.a};
+    const float left = area.min.x * scale.x;
+    const float right = area.max.x * scale.x;
+    const float top = (list.Size().y - area.max.y) * scale.y;
+    const float bottom = (list.Size().y - area.min.y) * scale.y;
+    const int first = static_cast<int>(lightCorners.size());
+    lightCorners.insert(lightCorners.end(), {{{left, top}, corner, {0.f, 0.f}},
+                                             {{right, top}, corner, {1.f, 0.f}},
+                                             {{right, bottom}, corner, {1.f, 1.f}},
+                                             {{left, bottom}, corner, {0.f, 1.f}}});
+    for (const int index : {0, 1, 2, 0, 2, 3}) lightIndices.push_back(first + index);
+  }
+  if (!lightCorners.empty()) {
+    SDL_RenderGeometry(device.get(), disc, lightCorners.data(), static_cast<int>(lightCorners.size()),
+                       lightIndices.data(), static_cast<int>(lightIndices.size()));
     ++drawCount;
   }
   SDL_SetRenderTarget(device.get(), previousTarget);

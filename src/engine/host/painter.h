@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/host/sdl.h"
 #include "engine/host/texture_cache.h"
@@ -25,12 +27,18 @@ class Painter {
 
  private:
   void PaintLightMap(const DrawList& list);
+  /// Draws the soft batches that begin the frame into a smaller target, `softLayers`.
+  void PaintSoftLayers(const DrawList& list, std::span<const DrawList::Batch> batches);
   void PaintBatch(const DrawList::Batch& batch, Vec2 screenSize);
   void SetDrawColor(Color color);
 
   SdlPtr<SDL_Renderer> device;
   TextureCache textures;
   SdlPtr<SDL_Texture> lightMap;
+  std::vector<SDL_Vertex> lightCorners;
+  std::vector<int> lightIndices;
+  SdlPtr<SDL_Texture> softLayers;
+  SDL_Point softSize{};
   Renderer renderer;
   int drawCount = 0;
 };

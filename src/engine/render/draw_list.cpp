@@ -44,14 +44,14 @@ void DrawList::Begin(Vec2 screenSize, Color backgroundColor) {
 
 void DrawList::Triangles(const Texture* texture, std::span<const Vertex> vertices,
                          std::span<const std::uint16_t> indices) {
-  Batch* batch = Append({texture, state.clip, state.blend, state.grey}, vertices);
+  Batch* batch = Append(MaterialFor(texture), vertices);
   if (!batch) return;
   const int first = static_cast<int>(batch->vertices.size() - vertices.size());
   for (const std::uint16_t index : indices) batch->indices.push_back(first + index);
 }
 
 void DrawList::Quads(const Texture* texture, std::span<const Vertex> vertices) {
-  Batch* batch = Append({texture, state.clip, state.blend, state.grey}, vertices);
+  Batch* batch = Append(MaterialFor(texture), vertices);
   if (!batch) return;
   const int end = static_cast<int>(batch->vertices.size());
   for (int first = end - static_cast<int>(vertices.size()); first + 4 <= end; first += 4) {
@@ -112,6 +112,10 @@ void DrawList::Darken(Color ambientColor) {
 void DrawList::Light(Vec2 center, float radius, Color color) {
   const Rect area = ToScreen().Bounds(Rect::FromCenter(center, Vec2(2.f * radius)));
   if (area.Overlaps(state.clip)) lights.push_back({area, color * state.tint});
+}
+
+DrawList::Material DrawList::MaterialFor(const Texture* texture) const {
+  return {.texture = texture, .clip = state.clip, .blend = state.blend, .grey = state.grey, .soft = state.soft};
 }
 
 DrawList::Batch* DrawList::Append(const Material& material, std::span<const Vertex> vertices) {

@@ -29,6 +29,8 @@ struct DrawState {
   Color tint;
   bool grey = false;
   Blend blend = Blend::Alpha;
+  /// Far and hazy: may be drawn at a lower resolution when it comes before everything sharp.
+  bool soft = false;
 };
 
 /// One frame's triangles, gathered into as few batches as their order allows. Before it calls a Drawable the renderer
@@ -79,6 +81,7 @@ class DrawList {
     Blend blend = Blend::Alpha;
     bool grey = false;
     bool isLightMap = false;
+    bool soft = false;
     bool operator==(const Material&) const = default;
   };
   struct Batch {
@@ -101,6 +104,7 @@ class DrawList {
   std::span<const ScreenLight> Lights() const { return lights; }
 
  private:
+  Material MaterialFor(const Texture* texture) const;
   /// Adds the vertices to a fitting batch and returns it; null when none of them would show.
   Batch* Append(const Material& material, std::span<const Vertex> vertices);
   Batch& BatchFor(const Material& material, const Rect& bounds);

@@ -97,6 +97,7 @@ Color SceneryLayer::TintAt(float y) const {
 void SceneryLayer::Draw(engine::DrawList& list) {
   const Rect view = list.VisibleArea();
   const auto seconds = static_cast<float>(engine::Time::Now());
+  list.state.soft = layer.soft;
   if (layer.ground && layer.ground->behind) DrawGround(list, view);
   for (const Piece& piece : pieces) DrawPiece(list, view, piece, seconds);
   if (layer.ground && !layer.ground->behind) DrawGround(list, view);

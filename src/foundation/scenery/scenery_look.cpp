@@ -47,6 +47,7 @@ SceneryLook::Layer ReadLayer(const Json& json, const Json& presets, std::string_
   SceneryLook::Layer layer;
   layer.name = json["name"].As<std::string>();
   json["parallax"].ReadInto(layer.parallax);
+  json["soft"].ReadInto(layer.soft);
   json["shade"].ReadInto(layer.shade);
   json["shadeAmount"].ReadInto(layer.shadeAmount);
   if (const Json ground = json["ground"]) {

@@ -49,6 +49,7 @@ struct SceneryLook {
   struct Layer {
     std::string name;
     float parallax = 0;
+    bool soft = false;  // far and hazy enough to be drawn at a lower resolution
     /// With a shade, white pictures take the colour of the water behind them, moved that far towards the shade.
     std::optional<engine::Color> shade;
     float shadeAmount = 0;

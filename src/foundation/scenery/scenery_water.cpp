@@ -36,6 +36,7 @@ float SceneryWater::SkyHeight(const SceneryArea& area) {
 }
 
 void SceneryWater::Draw(engine::DrawList& list) {
+  list.state.soft = true;
   const engine::Rect view = list.VisibleArea().Grown(1.f);
   const float surface = area.Surface();
   const float top = area.waterLine ? surface + SkyHeight(area) : surface;
