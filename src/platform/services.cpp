@@ -1,7 +1,10 @@
 #include "platform/services.h"
 
+#include <future>
 #include <map>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/assets/assets.h"
 #include "platform/ads/ad_mediation.h"
@@ -10,6 +13,7 @@
 #include "platform/ads/consent.h"
 #include "platform/device/data_folder.h"
 #include "platform/device/device.h"
+#include "platform/net/curl_library.h"
 #include "platform/net/http_client.h"
 #include "platform/options.h"
 #include "platform/save/key_value_file.h"
@@ -26,6 +30,22 @@ namespace platform {
 namespace {
 
 Services* current = nullptr;
+
+/// Whether requests can be made, and secure ones. The network library is loaded by the first call.
+std::string HttpsProblem() {
+  if (HttpClient::CanSpeakHttps()) return {};
+  const std::string& missing = CurlLibrary::Error();
+  return missing.empty() ? "libcurl was built without TLS" : missing;
+}
+
+Operation<> Verdict(const std::string& problem) {
+  return problem.empty() ? Operation<>::Success() : Operation<>::Failure(problem);
+}
+
+struct DependencyCheck {
+  std::future<std::string> problem;
+  Operation<> answer;
+};
 
 }  // namespace
 
@@ -48,6 +68,7 @@ struct Services::Parts {
   AppOpenNetwork appOpenAds{settings.ads, *adScreen, consent};
   AdMediation mediation{settings.ads, *adScreen, consent};
   std::map<std::string, KeyValueFile> saveFiles = {};
+  std::vector<DependencyCheck> dependencyChecks = {};
 };
 
 Services::Services(const Options& options, Settings given)
@@ -83,12 +104,27 @@ void Services::Update(float realSeconds) {
   // Simulated time would otherwise run through every time-out before the quickest server could answer.
   if (parts->options.headless) parts->http.WaitForAnswer(std::chrono::duration<float>(realSeconds));
   parts->http.Update();
+  std::erase_if(parts->dependencyChecks, [](DependencyCheck& check) {
+    if (check.problem.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    const std::string problem = check.problem.get();
+    if (problem.empty()) {
+      check.answer.Succeed();
+    } else {
+      check.answer.Fail(problem);
+    }
+    return true;
+  });
   remoteConfig.Update(realSeconds);
   notifications.PostDue();
 }
 
 Operation<> Services::CheckDependencies() const {
-  return HttpClient::CanSpeakHttps() ? Operation<>::Success() : Operation<>::Failure("libcurl was built without TLS");
+  // Loading the network library and all it stands on takes tens of milliseconds, done beside the frames of the splash.
+  // A headless run waits for it instead, so that what happens on which frame does not depend on the machine.
+  if (parts->options.headless) return Verdict(HttpsProblem());
+  const Operation<> answer;
+  parts->dependencyChecks.push_back({std::async(std::launch::async, HttpsProblem), answer});
+  return answer;
 }
 
 KeyValueFile& Services::SaveFile(const std::string& name) {

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <thread>
 
 #include "engine/core/calendar.h"
 #include "platform/device/data_folder.h"
@@ -94,6 +95,16 @@ TEST_F(ServicesTest, ANotificationIsPostedOnceWhenDueAndOnlyWithPermission) {
     Frame();
     EXPECT_EQ(ShellRequests(), std::vector<std::string>(allowed ? 1 : 0, "notify Hello: Come back"));
   }
+}
+
+TEST_F(ServicesTest, InAWindowTheCheckOfTheNetworkLibraryIsAnsweredByALaterUpdate) {
+  Services windowed(Options{.dataDir = folder.Path()}, settings);
+  const auto check = windowed.CheckDependencies();
+  for (int wait = 0; wait < 500 && !check.Done(); ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    windowed.Update(kFrame);
+  }
+  EXPECT_TRUE(check.Succeeded()) << check.Error();
 }
 
 TEST_F(ServicesTest, EmptyAddressesOpenNothing) {

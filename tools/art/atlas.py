@@ -119,7 +119,7 @@ class Atlas:
             (folder / file).parent.mkdir(parents=True, exist_ok=True)
             sheet.save(folder / file, compress_level=3)
             if self.preview:
-                sheet.reduce(2).save(folder / file.replace(".png", ".small.png"), compress_level=3)
+                _halved(sheet).save(folder / file.replace(".png", ".small.png"), compress_level=3)
             pages.append(file)
             total += math.prod(size)
         for path, sprite in self.png_files.items():
@@ -186,6 +186,16 @@ def _padded(image):
     if known.any():
         colors[~known] = colors[known][::16].mean(axis=0)
     return Image.fromarray(pixels)
+
+
+def _halved(sheet):
+    """The sheet at half its size, with colours under its transparent pixels as the whole sheet has them. Reducing it
+    alone leaves black there, which filtering drew as dark steps along every edge that is shown enlarged."""
+    small = numpy.array(sheet.reduce(2))
+    colors = numpy.asarray(sheet.convert("RGB").reduce(2))
+    faint = small[..., 3] <= 3
+    small[..., :3][faint] = colors[faint]
+    return Image.fromarray(small)
 
 
 def _entry(sprite, x, y):

@@ -206,7 +206,11 @@ Window::~Window() = default;
 Vec2 Window::ScreenSize() const { return FitScreen(shell->Pixels()).Size(); }
 
 void Window::Run(App& app, const std::function<void(float)>& tick) {
-  const std::function<void()> show = [this] { shell->Show(); };
+  // Until the first scene stands there is only the background to show: the first scene's frame comes sooner without
+  // presenting it.
+  const std::function<void()> show = [this] {
+    if (!Scene::Name().empty()) shell->Show();
+  };
   Pacer pacer;
   for (shell->HandleEvents(app); !App::IsQuitRequested(); shell->HandleEvents(app)) {
     const float seconds = App::HasFocus() ? pacer.BeginFrame() : 0.f;

@@ -1,6 +1,5 @@
 #include "platform/net/http_client.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <future>
 #include <thread>
 
+#include "platform/net/curl_library.h"
 #include "platform/options.h"
 
 namespace platform {
@@ -19,14 +19,14 @@ constexpr long kMostRedirects = 5;
 constexpr long kStatusOk = 200;
 constexpr int kPollMilliseconds = 20;  // how soon a cancellation is noticed
 
-void ReadHeaders(CURL* curl, HttpResponse& response) {
-  for (curl_header* header = nullptr; (header = curl_easy_nextheader(curl, CURLH_HEADER, -1, header)) != nullptr;) {
+void ReadHeaders(const CurlLibrary& library, CURL* curl, HttpResponse& response) {
+  for (curl_header* header = nullptr; (header = library.easyNextheader(curl, CURLH_HEADER, -1, header)) != nullptr;) {
     std::string name = header->name;
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     response.headers[name] = header->value;
   }
   curl_off_t time = -1;
-  if (curl_easy_getinfo(curl, CURLINFO_FILETIME_T, &time) == CURLE_OK && time >= 0) response.lastModified = time;
+  if (library.easyGetinfo(curl, CURLINFO_FILETIME_T, &time) == CURLE_OK && time >= 0) response.lastModified = time;
 }
 
 }  // namespace
@@ -62,59 +62,69 @@ class HttpClient::Transfer {
     return 0;
   }
 
-  void Configure(CURL* curl) {
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kProtocols);
+  void Configure(const CurlLibrary& library, CURL* curl) {
+    const auto set = library.easySetopt;
+    set(curl, CURLOPT_URL, request.url.c_str());
+    set(curl, CURLOPT_PROTOCOLS_STR, kProtocols);
     // A secure request is never redirected to a plain one.
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : kProtocols);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(curl, CURLOPT_NOBODY, request.headersOnly ? 1L : 0L);
-    curl_easy_setopt(curl, CURLOPT_FILETIME, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);  // do not wait for a name look-up that hangs
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(limits.timeoutSeconds * 1000)));
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, fmt::format("{}/{}", kGameName, GameVersion()).c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Receive);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    set(curl, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : kProtocols);
+    set(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    set(curl, CURLOPT_MAXREDIRS, kMostRedirects);
+    set(curl, CURLOPT_NOBODY, request.headersOnly ? 1L : 0L);
+    set(curl, CURLOPT_FILETIME, 1L);
+    set(curl, CURLOPT_NOSIGNAL, 1L);
+    set(curl, CURLOPT_QUICK_EXIT, 1L);  // do not wait for a name look-up that hangs
+    set(curl, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(limits.timeoutSeconds * 1000)));
+    set(curl, CURLOPT_USERAGENT, fmt::format("{}/{}", kGameName, GameVersion()).c_str());
+    set(curl, CURLOPT_WRITEFUNCTION, &Receive);
+    set(curl, CURLOPT_WRITEDATA, this);
+    set(curl, CURLOPT_XFERINFOFUNCTION, &Progress);
+    set(curl, CURLOPT_XFERINFODATA, this);
+    set(curl, CURLOPT_NOPROGRESS, 0L);
   }
 
-  CURLcode Perform(CURL* curl, const std::stop_token& quit) const {
-    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), curl_multi_cleanup);
-    if (!multi || curl_multi_add_handle(multi.get(), curl) != CURLM_OK) return CURLE_FAILED_INIT;
+  CURLcode Perform(const CurlLibrary& library, CURL* curl, const std::stop_token& quit) const {
+    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(library.multiInit(), library.multiCleanup);
+    if (!multi || library.multiAddHandle(multi.get(), curl) != CURLM_OK) return CURLE_FAILED_INIT;
     int running = 1;
     while (!quit.stop_requested() && !request.cancel.stop_requested() &&
-           curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0) {
-      curl_multi_poll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
+           library.multiPerform(multi.get(), &running) == CURLM_OK && running > 0) {
+      library.multiPoll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
     }
     int left = 0;
-    const CURLMsg* message = curl_multi_info_read(multi.get(), &left);
+    const CURLMsg* message = library.multiInfoRead(multi.get(), &left);
     const CURLcode result = message != nullptr ? message->data.result : CURLE_ABORTED_BY_CALLBACK;
-    curl_multi_remove_handle(multi.get(), curl);
+    library.multiRemoveHandle(multi.get(), curl);
     return result;
   }
 
   HttpResponse Run(const std::stop_token& quit) {
     HttpResponse response;
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
-    Configure(curl.get());
-    const CURLcode result = Perform(curl.get(), quit);
+    const CurlLibrary* library = CurlLibrary::Get();
+    if (library == nullptr) {
+      response.error = CurlLibrary::Error();
+      return response;
+    }
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(library->easyInit(), library->easyCleanup);
+    if (!curl) {
+      response.error = "The request could not be made";
+      return response;
+    }
+    Configure(*library, curl.get());
+    const CURLcode result = Perform(*library, curl.get(), quit);
     long status = 0;
-    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    library->easyGetinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
     if (result == CURLE_ABORTED_BY_CALLBACK) {
       response.error = "The request was cancelled";
     } else if (result == CURLE_WRITE_ERROR) {
       response.error = fmt::format("The answer is larger than {} bytes", limits.maxBytes);
     } else if (result != CURLE_OK) {
-      response.error = curl_easy_strerror(result);
+      response.error = library->easyStrerror(result);
     } else if (status != kStatusOk) {
       response.error = fmt::format("The server answered with status {}", status);
     } else {
       response.body = std::move(body);
-      ReadHeaders(curl.get(), response);
+      ReadHeaders(*library, curl.get(), response);
     }
     return response;
   }
@@ -135,14 +145,14 @@ std::string HttpResponse::Header(const std::string& name) const {
   return header != headers.end() ? header->second : std::string();
 }
 
-HttpClient::HttpClient(Settings::Network limits) : limits(limits) { curl_global_init(CURL_GLOBAL_DEFAULT); }
+HttpClient::HttpClient(Settings::Network limits) : limits(limits) {}
 
-HttpClient::~HttpClient() {
-  transfers.clear();
-  curl_global_cleanup();
+HttpClient::~HttpClient() { transfers.clear(); }
+
+bool HttpClient::CanSpeakHttps() {
+  const CurlLibrary* library = CurlLibrary::Get();
+  return library != nullptr && (library->versionInfo(CURLVERSION_NOW)->features & CURL_VERSION_SSL) != 0;
 }
-
-bool HttpClient::CanSpeakHttps() { return (curl_version_info(CURLVERSION_NOW)->features & CURL_VERSION_SSL) != 0; }
 
 void HttpClient::Send(HttpRequest request) {
   transfers.push_back(std::make_unique<Transfer>(std::move(request), limits));
