@@ -39,7 +39,7 @@ display=
 tries=0
 for n in $(seq 90 190); do
   [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ] || continue
-  [ "$tries" -lt 5 ] || break
+  [ "$tries" -lt 20 ] || break
   tries=$((tries + 1))
   xauth -q add ":$n" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" || fail "xauth"
   Xvfb ":$n" -screen 0 720x1080x24 -nolisten tcp -auth "$XAUTHORITY" >"$work/xvfb.log" 2>&1 &
@@ -49,7 +49,10 @@ for n in $(seq 90 190); do
     kill -0 "$xvfb" 2>/dev/null || break
     sleep 0.1
   done
-  if kill -0 "$xvfb" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
+  # The socket may be that of a server which took the number first while ours is still on its way out: the display is
+  # ours only if its lock names our server.
+  if kill -0 "$xvfb" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ] &&
+    [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$xvfb" ]; then
     display=$n
     break
   fi
