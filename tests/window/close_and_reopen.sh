@@ -39,7 +39,7 @@ display=
 tries=0
 for n in $(seq 90 190); do
   [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ] || continue
-  [ "$tries" -lt 5 ] || break
+  [ "$tries" -lt 20 ] || break
   tries=$((tries + 1))
   xauth -q add ":$n" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" || fail "xauth"
   Xvfb ":$n" -screen 0 720x1080x24 -nolisten tcp -auth "$XAUTHORITY" >"$work/xvfb.log" 2>&1 &
@@ -49,7 +49,10 @@ for n in $(seq 90 190); do
     kill -0 "$xvfb" 2>/dev/null || break
     sleep 0.1
   done
-  if kill -0 "$xvfb" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
+  # The socket may be that of a server which took the number first while ours is still on its way out: the display is
+  # ours only if its lock names our server.
+  if kill -0 "$xvfb" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ] &&
+    [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$xvfb" ]; then
     display=$n
     break
   fi
@@ -79,6 +82,18 @@ start() {
     sleep 0.1
   done
   [ -n "$window" ] || fail "no window in 30 s"
+}
+# Waits, at most 60 s, until the game has sent the event that many times in all: each is written to the data folder's
+# analytics file as it is sent.
+wait_for_event() {
+  local seen
+  for _ in $(seq 600); do
+    seen=$(grep -c "\"event\":\"$1\"" "$work/data/analytics.jsonl" 2>/dev/null)
+    [ "${seen:-0}" -ge "$2" ] && return
+    kill -0 "$game_pid" 2>/dev/null || fail "the game quit before it sent $1"
+    sleep 0.1
+  done
+  fail "the game did not send $1 within 60 s"
 }
 click() {
   xdotool mousemove --window "$window" "$1" "$2" click 1 || fail "click at $1 $2"
@@ -121,7 +136,8 @@ PY
 }
 
 start 1
-sleep 4  # the splash screen and the tutorial's first lines
+wait_for_event tutorial_start 1  # past the splash screen
+sleep 2                          # the tutorial's first lines
 # The tutorial's first screens each take a tap anywhere; taps below them reach none of the later controls.
 for _ in $(seq 16); do
   click 270 880 1.2
@@ -131,8 +147,7 @@ click 270 735 2    # confirm
 close
 
 start 2
-sleep 4
-kill -0 "$game_pid" 2>/dev/null || fail "the game did not start again"
+wait_for_event game_start 2  # the splash screen counts the second start as it hands over
 close
 
 timeout 60 "$playtest" --data-dir "$work/data" - >"$work/check.log" 2>&1 <<'PLAY' || fail "the save did not keep the progress"

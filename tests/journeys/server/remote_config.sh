@@ -14,12 +14,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
-python3 -u -m http.server --bind 127.0.0.1 --directory "$served" 0 >"$work/server.log" 2>&1 &
+# The log is there before the server starts, which may be some time later on a busy machine: it names the port that
+# the server took once it listens, and the requests that it answered.
+: >"$work/server.log"
+python3 -u -m http.server --bind 127.0.0.1 --directory "$served" 0 >>"$work/server.log" 2>&1 &
 server=$!
 port=
-for _ in $(seq 100); do
+for _ in $(seq 600); do
   port=$(sed -n 's/.* port \([0-9]*\).*/\1/p' "$work/server.log" | head -1)
   [ -n "$port" ] && break
+  kill -0 "$server" 2>/dev/null || break
   sleep 0.1
 done
 [ -n "$port" ] || { echo "the web server did not start:"; cat "$work/server.log"; exit 1; }
