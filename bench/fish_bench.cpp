@@ -9,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "engine/physics/collider.h"
+#include "foundation/pool/pool.h"
 #include "foundation/pool/pool_system_no_singleton.h"
 #include "level/fish/enemy_controller.h"
 #include "level/fish/main_character.h"
@@ -106,25 +107,40 @@ class Pond {
   std::vector<Ref<EnemyController>> fish;
 };
 
+/// Objects made or destroyed anywhere in the game so far, pooled copies handed out or taken back, fish eaten or dead,
+/// and the player's fish brought back.
+std::uint64_t Turnover() { return engine::Object::Turnover() + Pool::Turnover() + Fish::Turnover(); }
+
 /// One frame of the busiest level without drawing, with the given number of its enemies at its own density. The heap
-/// is watched in every frame: "allocations/frame" over all of them, and "allocating steady frames" counts those in
-/// which no fish was released or lost and yet something was allocated.
+/// is watched in every frame: "allocations/frame" over all of them. A frame is steady when nothing in the game was
+/// made, destroyed, handed out of a pool or given back to one: "steady frames" counts them, and "allocating steady
+/// frames" those of them in which something was allocated all the same. "allocating frames, bench fish kept" counts the
+/// frames that allocated though none of the benchmark's own fish was lost, whatever the level spawned or killed
+/// meanwhile.
 void LevelFish(benchmark::State& state) {
   Pond pond(static_cast<int>(state.range(0)));
   std::size_t allocations = 0;
+  int steadyFrames = 0;
   int allocatingSteadyFrames = 0;
+  int allocatingFramesFishKept = 0;
   for (auto _ : state) {
     const int swimming = pond.Swimming();
+    const std::uint64_t turnover = Turnover();
     const std::size_t before = AllocationCount();
     pond.Frame();
     const std::size_t made = AllocationCount() - before;
     state.PauseTiming();
     allocations += made;
-    if (made > 0 && pond.Swimming() == swimming) ++allocatingSteadyFrames;
+    const bool steady = Turnover() == turnover;
+    steadyFrames += steady ? 1 : 0;
+    if (made > 0 && steady) ++allocatingSteadyFrames;
+    if (made > 0 && pond.Swimming() == swimming) ++allocatingFramesFishKept;
     state.ResumeTiming();
   }
   state.counters["allocations/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["steady frames"] = steadyFrames;
   state.counters["allocating steady frames"] = allocatingSteadyFrames;
+  state.counters["allocating frames, bench fish kept"] = allocatingFramesFishKept;
   state.counters["swimming"] = pond.Swimming();
 }
 BENCHMARK(LevelFish)->Arg(100)->Arg(1000)->Iterations(kFramesMeasured)->Unit(benchmark::kMillisecond);

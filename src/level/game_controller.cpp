@@ -295,6 +295,7 @@ void GameController::LoseLife(Ref<Fish> /*fish*/) {
 }
 
 void GameController::TryAgain(Callback<> onDone) {
+  Fish::NoteTurnover();
   if (const auto frenzy = FrenzyTextController::Instance()) frenzy->ResetAll();
   CameraFollow(false);
   if (virtualCamera) virtualCamera->SetEnabled(false);

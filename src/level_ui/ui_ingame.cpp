@@ -140,9 +140,9 @@ void UIIngame::ShowUiYummy(Ref<MainCharacter> main) {
   Tween::CallAfterReal(this, kYummyDelay, [this, main] {
     const int stage = main->Stage();
     menuGrowth->UpdateFishMenu(stage);
-    auto newlyEdible = menuGrowth->GetSpriteAtLevelIndex(stage);
+    menuGrowth->GetSpriteAtLevelIndex(stage, newlyEdible);
     uiYummy->GetObject().SetActive(!newlyEdible.empty());
-    uiYummy->SetUp(main, std::move(newlyEdible), {});
+    uiYummy->SetUp(main, newlyEdible, {});
     uiYummy->GetObject().SetLocalScale(stage == 0 ? 1.f : kYummyScalePerStage * static_cast<float>(stage + 1));
   });
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/sprite.h"
 #include "foundation/localize_object.h"
 #include "foundation/prelude.h"
 #include "level_ui/achievement_ledger.h"
@@ -144,6 +145,7 @@ class UIIngame : public Component {
   int TakeLevelGold();
 
   AchievementLedger achievements;
+  std::vector<engine::Sprite> newlyEdible;  // the fish that a meal has just made edible, filled again after each
   Tween pendingResult;
   bool isGoldBooked = false;
 };

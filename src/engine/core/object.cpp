@@ -18,6 +18,7 @@ std::deque<std::string>& TagNames() {
 }
 
 Static<std::vector<Ref<Object>>> contactChanges;
+std::uint64_t turnover = 0;
 
 void NoteContactChange(Object& object) {
   // A template adds one component after another to the same object.
@@ -27,6 +28,8 @@ void NoteContactChange(Object& object) {
 }  // namespace
 
 std::vector<Ref<Object>>& Object::ContactChanges() { return *contactChanges; }
+
+std::uint64_t Object::Turnover() { return turnover; }
 
 void Component::NoteContactChange() const {
   if (object) engine::NoteContactChange(*object);
@@ -39,12 +42,14 @@ void Object::SetTag(std::string_view tag) {
 
 Object& Object::Create(std::string name, Ref<Object> parent, const Builder& build) {
   auto* object = new Object(std::move(name));
+  ++turnover;
   object->Link(parent ? parent.Get() : &World::Get().SceneRoot(), false);
   object->Build(build);
   return *object;
 }
 
 Object::~Object() {
+  ++turnover;
   while (!children.empty()) delete children.back();
   while (!components.empty()) components.pop_back();
   Link(nullptr, false);

@@ -122,6 +122,9 @@ class Object final : public Entity, public Transform {
   /// the physics last emptied the list: it keeps what it needs of those facts with each collider.
   static std::vector<Ref<Object>>& ContactChanges();
 
+  /// How many objects have been made and destroyed so far, the two added together.
+  static std::uint64_t Turnover();
+
   /// Grows whenever a child is added, removed, reordered or switched, so that a layout can tell when to run again.
   std::uint32_t ChildrenVersion() const { return childrenVersion; }
 

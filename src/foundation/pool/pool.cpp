@@ -11,6 +11,8 @@ namespace {
 
 constexpr Vec3 kInitPosition{-5000.f, -5000.f, 0.f};
 
+std::uint64_t turnover = 0;
+
 bool IsGone(const Ref<Object>& copy) { return !copy || copy->IsDoomed(); }
 
 void DestroyEach(std::vector<Ref<Object>>& copies) {
@@ -30,11 +32,15 @@ Object& Pool::RequiredObject(int preloadCount) {
   if (freeObjects.empty()) PreLoad(preloadCount);
   Object& copy = *ListExt::Shift(freeObjects);
   copy.SetActive(true);
+  ++turnover;
   requiredObjects.emplace_back(copy);
   return copy;
 }
 
+std::uint64_t Pool::Turnover() { return turnover; }
+
 void Pool::ReturnObject(Object& copy) {
+  ++turnover;
   copy.SetActive(false);
   ReturnToContainer(copy);
   std::erase(requiredObjects, Ref(copy));

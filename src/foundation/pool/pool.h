@@ -23,6 +23,9 @@ class Pool {
   void DestroyAllCopies();
   void DestroyContainer();
 
+  /// How many copies all pools have handed out and taken back so far, the two added together.
+  static std::uint64_t Turnover();
+
   int FreeCount() const { return static_cast<int>(freeObjects.size()); }
   const std::vector<Ref<Object>>& FreeList() const { return freeObjects; }
   std::vector<Ref<Object>> AllList() const;

@@ -32,6 +32,11 @@ class Buff {
   void End1Buff(BuffObject& buffObject);
   /// Drops the timers of the instances that newer ones have replaced.
   void ForgetReplaced() { replaced.clear(); }
+  /// Makes room for one running instance and one replaced, so that the first of them asks nothing of the heap.
+  void MakeRoom() {
+    buff.reserve(1);
+    replaced.reserve(1);
+  }
 
  private:
   using Instances = std::vector<std::shared_ptr<BuffObject>, engine::Recycling<std::shared_ptr<BuffObject>>>;

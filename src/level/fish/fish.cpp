@@ -108,7 +108,15 @@ void Fish::OnPhysicsStep() {
 
 // Meals and death
 
+namespace {
+std::uint64_t turnover = 0;
+}  // namespace
+
+std::uint64_t Fish::Turnover() { return turnover; }
+void Fish::NoteTurnover() { ++turnover; }
+
 void Fish::BeingEaten(FishCollideWith& target) {
+  ++turnover;
   canMove = false;
   SetState(FishStateType::Eaten, Ref<FishCollideWith>(target));
 }
@@ -137,6 +145,7 @@ void Fish::EatenDone(const Vec3& point) {
 }
 
 void Fish::DeadActive() {
+  ++turnover;
   hp = -1;
   isActived = false;
   if (vfx) vfx->StopSingleVfxWithAction(FishVfxAction::Suck);
@@ -164,13 +173,28 @@ void Fish::KillTweens() {
 
 // Effects with a duration
 
+BuffList Fish::MakeSpareRecords() {
+  // A jellyfish stings whatever swims into it.
+  BuffList spare;
+  spare.emplace_back(BuffDefine::Stun).MakeRoom();
+  return spare;
+}
+
 std::shared_ptr<BuffObject> Fish::StartBuff(BuffDefine buff, float value, float duration,
                                             const std::any& transferData) {
   const bool isRefused =
       BuffFactory::IsHardCrowControl(buff) && BuffFactory::IsImmuneAll(buffs) && BuffFactory::IsImmortal(buffs);
   if (isRefused) return nullptr;
   auto record = std::ranges::find(buffs, buff, &Buff::buffDefine);
-  if (record == buffs.end()) record = buffs.emplace(buffs.end(), buff);
+  if (record == buffs.end()) {
+    const auto spare = std::ranges::find(spareRecords, buff, &Buff::buffDefine);
+    if (spare != spareRecords.end()) {
+      buffs.splice(buffs.end(), spareRecords, spare);
+      record = std::prev(buffs.end());
+    } else {
+      record = buffs.emplace(buffs.end(), buff);
+    }
+  }
   return record->AddBuff(*this, buff, value, duration, transferData);
 }
 
@@ -249,7 +273,6 @@ void Fish::ChangeIdle() {
 
 void Fish::PlayOnce(SpineAnimType type, int track) {
   if (!anim) return;
-  if (!backToIdle) backToIdle = {this, &Fish::ChangeIdle};
   anim->PlayAnim(type, track, false, 1.f, backToIdle, kMix);
 }
 

@@ -54,6 +54,10 @@ class Fish : public Component {
   BuffList buffs;
   Callback<Ref<Fish>> onDead;  // once
 
+  /// How often a fish has been eaten, has died or, the player's, come back to life so far, the three added together.
+  static std::uint64_t Turnover();
+  static void NoteTurnover();
+
   /// Its size: a fish eats those of a lower level, and is drawn behind them.
   int Level() const { return level; }
   void SetLevel(int value);
@@ -169,7 +173,11 @@ class Fish : public Component {
   // By state, filled once from allState; a fish asks for its state in every step.
   std::array<Ref<FishState>, kFishStateKinds> stateDic;
   bool hasStateDic = false;
-  Callback<> backToIdle;  // made once: a fish plays a clip whenever it sees food
+  Callback<> backToIdle{this, &Fish::ChangeIdle};  // a fish plays a clip whenever it sees food
+  // Records made with the fish, for the effects that come often, so that the first of them is given from memory the
+  // fish already has: each moves to the end of `buffs` when it is first used, where it would have been made then.
+  BuffList spareRecords = MakeSpareRecords();
+  static BuffList MakeSpareRecords();
   FishStateType curState = FishStateType::Idle;
   int level = 0;
   int hp = 0;

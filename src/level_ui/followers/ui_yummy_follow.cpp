@@ -5,10 +5,10 @@
 
 namespace game {
 
-void UIYummyFollow::SetUp(Ref<MainCharacter> fish, std::vector<engine::Sprite> pictures, Vec2 worldOffset) {
+void UIYummyFollow::SetUp(Ref<MainCharacter> fish, std::span<const engine::Sprite> pictures, Vec2 worldOffset) {
   target = fish;
   offset = worldOffset;
-  lstYummy = std::move(pictures);
+  lstYummy.assign(pictures.begin(), pictures.end());  // keeps its memory from one meal to the next
   timeActived = 0.f;
   timeHideIdx = 0;
   if (!lstYummy.empty()) uiImg->SetSprite(lstYummy.front());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/ui/image.h"
@@ -17,7 +18,7 @@ class UIYummyFollow : public Component {
   float timeHide = 2.f;            // for each picture, in game time
   Vec3 uiImgRot{0.f, 180.f, 0.f};  // turns the picture back while the bubble is mirrored
 
-  void SetUp(Ref<MainCharacter> fish, std::vector<engine::Sprite> pictures, Vec2 worldOffset);
+  void SetUp(Ref<MainCharacter> fish, std::span<const engine::Sprite> pictures, Vec2 worldOffset);
 
  private:
   void OnPhysicsStep() override;

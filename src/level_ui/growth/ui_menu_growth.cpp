@@ -56,12 +56,11 @@ void UIMenuGrowth::UpdateFishMenu(int stage) {
   for (const auto& icon : menuFish) icon->Active(stage >= icon->levelIdx);
 }
 
-std::vector<engine::Sprite> UIMenuGrowth::GetSpriteAtLevelIndex(int stage) const {
-  std::vector<engine::Sprite> sprites;
+void UIMenuGrowth::GetSpriteAtLevelIndex(int stage, std::vector<engine::Sprite>& into) const {
+  into.clear();
   for (const auto& icon : menuFish) {
-    if (icon->GetObject().IsActive() && icon->levelIdx == stage) sprites.push_back(icon->FishSprite());
+    if (icon->GetObject().IsActive() && icon->levelIdx == stage) into.push_back(icon->FishSprite());
   }
-  return sprites;
 }
 
 }  // namespace game

@@ -31,7 +31,8 @@ class UIMenuGrowth : public Component {
   /// Lights the fish that are edible at that stage.
   void UpdateFishMenu(int stage);
   /// The fish that become edible at that stage.
-  std::vector<engine::Sprite> GetSpriteAtLevelIndex(int stage) const;
+  /// Fills `into` afresh, keeping its memory.
+  void GetSpriteAtLevelIndex(int stage, std::vector<engine::Sprite>& into) const;
   /// How many growths the level has, one for each threshold.
   std::size_t Growths() const { return exp.size(); }
 

@@ -46,12 +46,13 @@ void OysterTrigger::Close() {
   const auto closing = std::ranges::find(oysterAnim, OysterState::Close, &OysterAnim::state);
   if (closing == oysterAnim.end()) return Fault("{} has no way to close", GetObject().Path());
   curAnim = *closing;
-  const auto shut = [this] {
-    whitePearl->SetActive(false);
-    blackPearl->SetActive(false);
-    Rest();
-  };
-  anim->PlayAnim(curAnim.spineAnim, 0, false, 1.f, {this, shut});
+  anim->PlayAnim(curAnim.spineAnim, 0, false, 1.f, whenShut);
+}
+
+void OysterTrigger::Shut() {
+  whitePearl->SetActive(false);
+  blackPearl->SetActive(false);
+  Rest();
 }
 
 void OysterTrigger::Open() {
@@ -59,7 +60,7 @@ void OysterTrigger::Open() {
   if (!choice) return;
   curAnim = *choice;
   // First the clip: starting it finishes a closing that is still under way, which hides the pearls.
-  anim->PlayAnim(curAnim.spineAnim, 0, false, 1.f, {this, &OysterTrigger::Rest});
+  anim->PlayAnim(curAnim.spineAnim, 0, false, 1.f, whenOpened);
   if (State() == OysterState::OpenWhitePearl) ShowPearl(*whitePearl, *blackPearl);
   if (State() == OysterState::OpenBlackPearl) ShowPearl(*blackPearl, *whitePearl);
 }

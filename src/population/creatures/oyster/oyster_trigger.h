@@ -49,9 +49,13 @@ class OysterTrigger : public Component {
   /// Null when the draw matches no choice.
   const OysterAnim* DrawChoice() const;
   void Rest();
+  void Shut();
   void Snap();
 
   OysterAnim curAnim;
+  // Made with the oyster, since it opens and closes all through the level.
+  Callback<> whenOpened{this, &OysterTrigger::Rest};
+  Callback<> whenShut{this, &OysterTrigger::Shut};
   float timeCloseCounter = 0.f;
   bool isLevelComplete = false;
 };
