@@ -51,6 +51,7 @@ void Halo::Draw(DrawList& list) {
   // it all out.
   const Color strength = Color().WithAlpha(1.f / std::max(scale, 1.f));
   list.state.blend = Blend::Additive;
+  list.state.soft = soft;
   list.Quad(LightDisc().get(), Rect::FromCenter({}, Vec2(2.f * radius * scale)), {{0.f, 0.f}, {1.f, 1.f}}, strength);
 }
 

@@ -37,6 +37,8 @@ class Light2D : public Drawable {
 class Halo : public Drawable {
  public:
   float radius = 1.f;
+  /// Drawn with the soft layers of the backdrop, at their smaller size: a glow has no edges to lose.
+  bool soft = false;
 
   Halo();
 

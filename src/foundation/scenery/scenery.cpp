@@ -1,6 +1,7 @@
 #include "foundation/scenery/scenery.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/object.h"
 #include "engine/core/random.h"
@@ -23,8 +24,11 @@ std::vector<SceneryDepth> BuildScenery(engine::Object& root, std::string_view ch
   root.AddChild("Water").Add<SceneryWater>(look, area).sorting = sorting;
 
   std::vector<SceneryDepth> depths;
+  bool isSharp = false;
   for (const SceneryLook::Layer& layer : look->layers) {
     engine::Object& object = root.AddChild(layer.name);
+    // The sharp layers come after a free order, so that something can stand between them and the soft ones.
+    if (!layer.soft && !std::exchange(isSharp, true)) sorting.order = kSceneryBehindSharpOrder;
     ++sorting.order;
     object.Add<SceneryLayer>(look, layer, area, chance).sorting = sorting;
     depths.push_back({&object, layer.parallax});

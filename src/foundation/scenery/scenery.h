@@ -29,6 +29,10 @@ struct SceneryArea {
   float Surface() const { return waterLine.value_or(bounds.max.y); }
 };
 
+/// The Background order between a backdrop's soft layers and its sharp ones, for what must lie behind the sharp ones
+/// yet be drawn with the soft ones.
+inline constexpr int kSceneryBehindSharpOrder = -60;
+
 /// A layer of a backdrop, and how far it should follow the camera sideways: 1 with the camera, 0 not at all.
 struct SceneryDepth {
   engine::Ref<engine::Object> object;

@@ -69,10 +69,13 @@ LightFollowTarget& AddLight(Object& object, Color glow) {
   light.radius = kLightRadius;
   light.SetColor(kLightColor);
   if (glow.a > 0.f) {
-    // Behind the fish, so that on the darkest art the circle shows in the water while the fish keep their colours.
+    // Behind the fish, so that on the darkest art the circle shows in the water while the fish keep their colours;
+    // and behind the floor, which lets it be drawn with the backdrop's far layers at their smaller size.
     auto& halo = object.Add<engine::Halo>();
     halo.radius = kLightRadius;
     halo.SetColor(glow);
+    halo.sorting.order = kSceneryBehindSharpOrder;
+    halo.soft = true;
   }
   auto& follow = object.Add<LightFollowTarget>();
   follow.light2D = light;
