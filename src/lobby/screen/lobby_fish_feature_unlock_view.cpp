@@ -18,6 +18,13 @@ constexpr float kGiftGroupDelay = 0.7f;  // real time
 
 }  // namespace
 
+void LobbyFishFeatureUnlockView::OnCreate() {
+  LobbyView::OnCreate();
+  // A spotlight darkens the whole lobby, so it waits until the league, the daily gift and every other pop-up are
+  // through: the player then has nothing else on screen to answer.
+  onChainDone.Add(this, &LobbyFishFeatureUnlockView::StartSpotlightTutorials);
+}
+
 void LobbyFishFeatureUnlockView::ShowHandle() {
   Instance = this;
   isPresenting = true;
@@ -61,7 +68,6 @@ void LobbyFishFeatureUnlockView::CompleteUnlockFishFeature() {
     EnableButtons();
     Topbar::ShopButtonEnable(true);
     Topbar::WorldMapButtonEnable(true);
-    StartSpotlightTutorials();
     ShowLeague();
   };
   if (!SomethingNewDialog::CanOpen()) return joinChain();

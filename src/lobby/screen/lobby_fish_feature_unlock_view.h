@@ -27,6 +27,7 @@ class LobbyFishFeatureUnlockView : public LobbyView {
   void FishFeatureCompleted();
 
  private:
+  void OnCreate() override;
   void OnHide() override;
   void HideHandle() override;
   void ShowHandle() override;
