@@ -45,6 +45,11 @@ TextureCache::TextureCache(SDL_Renderer& device, bool mayShowSmallCopies)
     isNewScene = true;
     ++scenesLoaded;
   });
+  // The game may have built its first scene while the window was still being made.
+  if (!Scene::Name().empty()) {
+    isNewScene = true;
+    scenesLoaded = 1;
+  }
 }
 
 SDL_Texture* TextureCache::Get(const Texture& texture, bool grey) {
