@@ -71,5 +71,18 @@ TEST_F(TextureCacheTest, AFirstSceneBuiltBeforeTheCacheStartsFromTheSmallCopiesA
   EXPECT_EQ(cache.Bytes(), 2 * kWholeBytes);
 }
 
+TEST_F(TextureCacheTest, WhatIsReadAheadGoesToACacheThatMayShowSmallCopies) {
+  for (const bool mayShowSmallCopies : {true, false}) {
+    {
+      const DrawList& first = Enter("First");
+      TextureCache::ReadAhead(first);
+      TextureCache cache(*device.device, mayShowSmallCopies);
+      Paint(cache, first);
+      EXPECT_EQ(cache.Bytes(), 2 * (mayShowSmallCopies ? kSmallBytes : kWholeBytes)) << mayShowSmallCopies;
+    }
+    Restart();
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -55,7 +55,7 @@ Vec2 OpeningSize() {
 /// let go of for the main thread to take.
 struct Opened {
   SdlPtr<SDL_Window> window;
-  SdlPtr<SDL_Renderer> device;  // goes first
+  SdlPtr<SDL_Renderer> device;  // closed before the window
   SDL_GLContext context = nullptr;
 };
 
@@ -254,8 +254,13 @@ Vec2 Window::ScreenSize() const {
   return FitScreen(shell ? shell->Pixels() : Vec2(opening->plan.size)).Size();
 }
 
-Window::Shell& Window::Show() {
+Window::Shell& Window::Ready() {
   if (!shell) {
+    // A frame that is ready to be drawn before the window is: its pictures are read meanwhile.
+    if (opening->opened.wait_for(std::chrono::seconds(0)) != std::future_status::ready && !Scene::Name().empty()) {
+      Renderer ahead;
+      TextureCache::ReadAhead(ahead.Gather());
+    }
     shell = std::make_unique<Shell>(opening->opened.get(), opening->plan, opening->iconAsset);
     opening.reset();
   }
@@ -268,7 +273,7 @@ void Window::Run(App& app, const std::function<void(float)>& tick) {
   const std::function<void()> show = [this] {
     if (Scene::Name().empty()) return;
     const bool isNew = !shell;
-    Shell& shown = Show();
+    Shell& shown = Ready();
     // A frame laid out for a size that the window did not get is left out; the next one is laid out for its own.
     if (!isNew || FitScreen(shown.Pixels()).Size() == Screen::Size()) shown.Show();
   };
@@ -282,10 +287,10 @@ void Window::Run(App& app, const std::function<void(float)>& tick) {
     if (tick) tick(seconds);
     if (App::HasFocus()) {
       app.Frame(seconds, show);
-      Show();
+      Ready();
       pacer.WaitForNextFrame();
     } else {
-      Show().ShowIfDamaged();
+      Ready().ShowIfDamaged();
       std::this_thread::sleep_for(kBackgroundNap);
       pacer = {};
     }

@@ -44,7 +44,7 @@ class Window {
   struct Opening;
 
   /// Waits for the window to be made, and shows it.
-  Shell& Show();
+  Shell& Ready();
 
   std::unique_ptr<SdlVideo> video;  // outlives the rest
   std::unique_ptr<Opening> opening;
