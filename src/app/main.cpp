@@ -2,6 +2,7 @@
 #include <malloc.h>
 
 #include <exception>
+#include <optional>
 #include <random>
 
 #include "app/game.h"
@@ -12,18 +13,28 @@
 namespace {
 
 void Play(const platform::Options& options) {
-  // The game comes first, so that unusable settings or a busy data folder are reported before a window flashes up.
-  game::Game game(options, {.seed = std::random_device()()});
-
   engine::WindowOptions look{
       .title = std::string(platform::kGameName), .iconAsset = "icons/app.png", .fullscreen = options.fullscreen};
   if (options.size) look.size = {options.size->width, options.size->height};
-  engine::Window window(look);
-  engine::Screen::SetSize(window.ScreenSize());
+  // The window is made, unseen, while the game gets ready beside it; it shows once the game stands, so that unusable
+  // settings, a broken packaged document or a busy data folder are reported before a window flashes up. Those come
+  // first even without a display.
+  std::optional<engine::Window> window;
+  std::exception_ptr noWindow;
+  try {
+    window.emplace(look);
+  } catch (const std::exception&) {
+    noWindow = std::current_exception();
+  }
+  game::Game game(options, {.seed = std::random_device()()});
+  if (noWindow) std::rethrow_exception(noWindow);
+  engine::Screen::SetSize(window->ScreenSize());
   engine::AudioOpening audio;
 
   game.Start();
-  window.Run(game.Engine(), [&game, &audio](float realSeconds) {
+  // The first frame builds the first scene, before the window has to show it.
+  game.Frame(0.f);
+  window->Run(game.Engine(), [&game, &audio](float realSeconds) {
     audio.InstallWhenOpen();
     game.Update(realSeconds);
   });

@@ -52,6 +52,16 @@ TEST_F(SplashTest, TheArtFollowsTheSavedThemeOrIsTheFirst) {
   }
 }
 
+TEST_F(SplashTest, TheFirstScenesOwnArtIsLeftOutWhileTheSplashScreenCoversIt) {
+  for (const Theme theme : {Theme::Normal, Theme::Noel}) {
+    Launch();
+    Save().theme = theme;
+    Play("until SplashView");
+    EXPECT_TRUE(Shows(theme == Theme::Noel ? "SplashView/Noel/Logo" : "SplashView/Normal/Logo"));
+    EXPECT_FALSE(Shows("FirstCanvas/Normal/Logo") || Shows("FirstCanvas/Noel/Logo"));
+  }
+}
+
 TEST_F(SplashTest, OnlyTheFirstLaunchTakesTheDevicesLanguage) {
   setenv("LANGUAGE", "de", 1);
   Start();

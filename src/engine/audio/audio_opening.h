@@ -10,8 +10,8 @@ namespace engine {
 
 /// Opens the system's sound device on a thread of its own, since that can take a tenth of a second that the first
 /// frames would otherwise wait for. Until it is open, a stand-in keeps what the game asks of its loops, gains and
-/// pause, and the device takes them over; effects asked for in the meantime go unheard. Make it once the window is
-/// open.
+/// pause, and the device takes them over; effects asked for in the meantime go unheard. Make it before the first scene,
+/// once the window has begun to open.
 class AudioOpening {
  public:
   using Opener = std::function<std::unique_ptr<AudioOutput>()>;

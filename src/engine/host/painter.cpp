@@ -41,13 +41,17 @@ constexpr SDL_Point kLightMapSize{192, 320};
 // The far layers are soft and hazy, so they are drawn at this share of the screen's width and height and stretched.
 constexpr float kSoftScale = 0.5f;
 
-SdlPtr<SDL_Renderer> OpenDevice(SDL_Window& window, bool waitsForDisplay) {
+}  // namespace
+
+SdlPtr<SDL_Renderer> Painter::OpenDevice(SDL_Window& window, bool waitsForDisplay) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (waitsForDisplay ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0);
   auto device = Created(SDL_CreateRenderer(&window, -1, flags), "Cannot start the graphics device");
   KeepLibrariesLoaded();
   return device;
 }
+
+namespace {
 
 SDL_BlendMode BlendModeOf(const DrawList::Batch& batch) {
   if (batch.material.blend == Blend::Additive) return SDL_BLENDMODE_ADD;
@@ -68,7 +72,10 @@ SDL_Rect DeviceRect(const Rect& area, Vec2 screenSize) {
 }  // namespace
 
 Painter::Painter(SDL_Window& window, bool waitsForDisplay)
-    : device(OpenDevice(window, waitsForDisplay)), textures(*device, waitsForDisplay) {}
+    : Painter(OpenDevice(window, waitsForDisplay), waitsForDisplay) {}
+
+Painter::Painter(SdlPtr<SDL_Renderer> opened, bool waitsForDisplay)
+    : device(std::move(opened)), textures(*device, waitsForDisplay) {}
 
 void Painter::PaintScene(SDL_Point corner) {
   const DrawList& list = renderer.Gather();

@@ -17,6 +17,11 @@ class Texture;
 class Painter {
  public:
   Painter(SDL_Window& window, bool waitsForDisplay);
+  /// On a device that OpenDevice has made, on whichever thread.
+  Painter(SdlPtr<SDL_Renderer> device, bool waitsForDisplay);
+
+  /// A window's device that waits for the display to show each frame, or one that draws as fast as it can.
+  static SdlPtr<SDL_Renderer> OpenDevice(SDL_Window& window, bool waitsForDisplay);
 
   /// Paints the scene into the device's current target, with its top left corner at `corner` and bars around it.
   void PaintScene(SDL_Point corner = {});

@@ -45,6 +45,11 @@ TextureCache::TextureCache(SDL_Renderer& device, bool mayShowSmallCopies)
     isNewScene = true;
     ++scenesLoaded;
   });
+  // The game may have built its first scene while the window was still being made.
+  if (!Scene::Name().empty()) {
+    isNewScene = true;
+    scenesLoaded = 1;
+  }
 }
 
 SDL_Texture* TextureCache::Get(const Texture& texture, bool grey) {
@@ -99,21 +104,25 @@ void TextureCache::Prefetch(const DrawList& list) {
     }
     wanted.emplace_back(key, texture);
   }
-  if (wanted.size() < 2) return;  // nothing to gain
+  if (wanted.size() < 2 && readAhead->empty()) return;  // nothing to gain
   hasDecodedAside = true;
 
   std::vector<std::future<Decoded>> jobs;
   jobs.reserve(wanted.size());
   for (const auto& [key, texture] : wanted) {
     const bool grey = key.second;
-    if (mayShowSmallCopies && scenesLoaded <= 1 && texture->HasSmallCopy()) {
-      wholePictures[key] = {.read = texture->PixelReader()};
+    const bool startsSmall = mayShowSmallCopies && scenesLoaded <= 1 && texture->HasSmallCopy();
+    if (startsSmall) wholePictures[key] = {.read = texture->PixelReader()};
+    if (auto ahead = readAhead->extract(key); !ahead.empty() && startsSmall == texture->HasSmallCopy()) {
+      jobs.push_back(std::move(ahead.mapped()));
+    } else if (startsSmall) {
       jobs.push_back(
           std::async(std::launch::async, [texture, grey] { return Prepare(texture->ReadSmallPixels(), grey, true); }));
     } else {
       jobs.push_back(std::async(std::launch::async, [texture, grey] { return Decode(*texture, grey); }));
     }
   }
+  readAhead->clear();  // what was read for nothing
   // Each goes to the device as soon as it is ready, while the others are still being decoded.
   for (std::size_t left = jobs.size(); left > 0;) {
     for (std::size_t i = 0; i < jobs.size(); ++i) {
@@ -126,6 +135,20 @@ void TextureCache::Prefetch(const DrawList& list) {
       }
       Get(*wanted[i].second, wanted[i].first.second);
     }
+  }
+}
+
+void TextureCache::ReadAhead(const DrawList& list) {
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const Texture* texture = batch.material.texture;
+    if (!texture || texture->IsEditable()) continue;
+    const Key key(texture->Id(), batch.material.grey);
+    if (readAhead->contains(key)) continue;
+    // As Prefetch does for a window's first scene: the small copy first, where there is one.
+    std::function<Image()> read = texture->HasSmallCopy() ? texture->SmallPixelReader() : texture->PixelReader();
+    readAhead->emplace(key, std::async(std::launch::async, [read = std::move(read), grey = key.second] {
+                         return Prepare(read(), grey, true);
+                       }));
   }
 }
 

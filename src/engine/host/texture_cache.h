@@ -10,6 +10,7 @@
 #include "engine/render/image.h"
 
 #include "engine/core/ref.h"
+#include "engine/core/static.h"
 #include "engine/host/sdl.h"
 #include "engine/render/draw_list.h"
 
@@ -31,6 +32,10 @@ class TextureCache : public Entity {
   /// rather than for all of them in turn. For the first scene, a picture that has a small copy is shown from that copy,
   /// and the whole picture takes its place on a later frame, once it has been read.
   void Prefetch(const DrawList& list);
+  /// Starts reading the pictures that `list` shows, each on a thread of its own, while there is no device yet to take
+  /// them: the first scene of a window whose device is still being made. The cache that paints that list next takes
+  /// them over; it must be one that may show small copies.
+  static void ReadAhead(const DrawList& list);
   std::size_t Count() const { return copies.size(); }
   /// What the copies take on the device, counting the smaller levels that a picture from a file gets for drawing it
   /// small, whether or not this device makes them.
@@ -67,6 +72,7 @@ class TextureCache : public Entity {
     std::future<Decoded> reading;
   };
   std::map<Key, WholePicture> wholePictures;
+  static inline Static<std::map<Key, std::future<Decoded>>> readAhead;
   int scenesLoaded = 0;
   bool mayShowSmallCopies;
 };

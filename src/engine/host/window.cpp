@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <string_view>
 #include <thread>
 
@@ -50,34 +51,52 @@ Vec2 OpeningSize() {
   return Vec2(kOpeningAspect, 1.f) * height * kOpeningHeightShare;
 }
 
-SdlPtr<SDL_Window> Open(const WindowOptions& options) {
+/// What the opening thread makes: the window, hidden, and its graphics device, whose drawing context that thread has
+/// let go of for the main thread to take.
+struct Opened {
+  SdlPtr<SDL_Window> window;
+  SdlPtr<SDL_Renderer> device;  // closed before the window
+  SDL_GLContext context = nullptr;
+};
+
+/// How the window is to be made, worked out on the main thread once the video system runs.
+struct WindowPlan {
+  std::string title;
+  glm::ivec2 windowed;  // its size when not on the full screen
+  glm::ivec2 size;
+  Uint32 flags = 0;
+};
+
+WindowPlan PlanWindow(const WindowOptions& options) {
   RequireDisplay();
-  const glm::ivec2 windowed = glm::round(options.size.value_or(OpeningSize()));
-  glm::ivec2 size = windowed;
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  WindowPlan plan{.title = options.title, .windowed = glm::round(options.size.value_or(OpeningSize()))};
+  plan.size = plan.windowed;
+  plan.flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   if (options.fullscreen) {
-    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    plan.flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // A desktop without a window manager does not stretch the window, yet SDL then reports the display's size:
     // open it that large, so that what is drawn and what is shown agree.
-    if (SDL_Rect display; SDL_GetDisplayBounds(0, &display) == 0) size = {display.w, display.h};
+    if (SDL_Rect display; SDL_GetDisplayBounds(0, &display) == 0) plan.size = {display.w, display.h};
   }
-  const auto create = [&](Uint32 moreFlags) {
-    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                            flags | moreFlags);
+  return plan;
+}
+
+Opened Open(const WindowPlan& plan) {
+  // What SDL keeps for this thread, its current context above all, which it frees only for threads of its own.
+  struct ThreadEnd {
+    ~ThreadEnd() { SDL_TLSCleanup(); }
+  } threadEnd;
+  const auto create = [&plan](Uint32 moreFlags) {
+    return SDL_CreateWindow(plan.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, plan.size.x,
+                            plan.size.y, plan.flags | moreFlags);
   };
   // Asking for OpenGL now saves SDL from closing the window and opening another.
   SDL_Window* made = create(SDL_WINDOW_OPENGL);
-  auto window = Created(made ? made : create(0), "Cannot open a window");
-
-  SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.x, kSmallestWindow.y);
-  if (float dpi = 0.f; SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window.get()), &dpi, nullptr, nullptr) == 0) {
-    Screen::SetDpi(dpi);
-  }
-  if (!options.iconAsset.empty()) {
-    const SdlPtr<SDL_Surface> icon(IMG_Load(Assets::PathOf(options.iconAsset).c_str()));
-    if (icon) SDL_SetWindowIcon(window.get(), icon.get());
-  }
-  return window;
+  Opened opened{.window = Created(made ? made : create(0), "Cannot open a window")};
+  opened.device = Painter::OpenDevice(*opened.window, true);
+  opened.context = SDL_GL_GetCurrentContext();
+  if (opened.context) SDL_GL_MakeCurrent(opened.window.get(), nullptr);
+  return opened;
 }
 
 /// With TIDEGULP_FRAME_LOG naming a file, every frame shown is a line there: the wall clock in seconds when it was
@@ -127,11 +146,26 @@ class Pacer {
 
 }  // namespace
 
-/// The window's SDL side.
+/// The window's SDL side, once it is open. It shows the window.
 class Window::Shell {
  public:
-  explicit Shell(const WindowOptions& options)
-      : window(Open(options)), windowedSize(glm::round(options.size.value_or(OpeningSize()))) {}
+  Shell(Opened opened, const WindowPlan& plan, const std::string& iconAsset)
+      : window(std::move(opened.window)),
+        windowedSize(plan.windowed),
+        openedFullscreen((plan.flags & SDL_WINDOW_FULLSCREEN) != 0),
+        painter(std::move(opened.device), true) {
+    // The context was made current on the opening thread; SDL's device takes it for this one.
+    if (opened.context) SDL_GL_MakeCurrent(window.get(), opened.context);
+    SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.x, kSmallestWindow.y);
+    if (float dpi = 0.f; SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window.get()), &dpi, nullptr, nullptr) == 0) {
+      Screen::SetDpi(dpi);
+    }
+    if (!iconAsset.empty()) {
+      const SdlPtr<SDL_Surface> icon(IMG_Load(Assets::PathOf(iconAsset).c_str()));
+      if (icon) SDL_SetWindowIcon(window.get(), icon.get());
+    }
+    SDL_ShowWindow(window.get());
+  }
 
   Vec2 Pixels() const {
     glm::ivec2 size;
@@ -187,39 +221,76 @@ class Window::Shell {
     }
   }
 
-  SdlVideo video{kNoDisplay};
   SdlPtr<SDL_Window> window;
   glm::ivec2 windowedSize;
-  bool openedFullscreen = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-  Painter painter{*window, true};
+  bool openedFullscreen;
+  Painter painter;
   FrameLog frameLog;
   bool isDamaged = false;
 };
 
+/// The window while it is being made.
+struct Window::Opening {
+  WindowPlan plan;
+  std::string iconAsset;
+  std::future<Opened> opened;
+};
+
 Window::Window(const WindowOptions& options) {
   SetHints();
-  shell = std::make_unique<Shell>(options);
+  video = std::make_unique<SdlVideo>(kNoDisplay);
+  opening = std::make_unique<Opening>(Opening{.plan = PlanWindow(options), .iconAsset = options.iconAsset});
+  opening->opened = std::async(std::launch::async, [&plan = opening->plan] { return Open(plan); });
 }
 
-Window::~Window() = default;
+Window::~Window() {
+  shell.reset();
+  opening.reset();  // waits for the thread, and closes what it made
+}
 
-Vec2 Window::ScreenSize() const { return FitScreen(shell->Pixels()).Size(); }
+Vec2 Window::ScreenSize() const {
+  // SDL gives the window the size it was asked for, unless the desktop will not have it; a first frame laid out for
+  // another size is laid out again before it is drawn.
+  return FitScreen(shell ? shell->Pixels() : Vec2(opening->plan.size)).Size();
+}
+
+Window::Shell& Window::Ready() {
+  if (!shell) {
+    // A frame that is ready to be drawn before the window is: its pictures are read meanwhile.
+    if (opening->opened.wait_for(std::chrono::seconds(0)) != std::future_status::ready && !Scene::Name().empty()) {
+      Renderer ahead;
+      TextureCache::ReadAhead(ahead.Gather());
+    }
+    shell = std::make_unique<Shell>(opening->opened.get(), opening->plan, opening->iconAsset);
+    opening.reset();
+  }
+  return *shell;
+}
 
 void Window::Run(App& app, const std::function<void(float)>& tick) {
-  // Until the first scene stands there is only the background to show: the first scene's frame comes sooner without
-  // presenting it.
+  // The window shows with the first frame, and until the first scene stands there is only the background to show:
+  // the first scene's frame comes sooner without presenting it.
   const std::function<void()> show = [this] {
-    if (!Scene::Name().empty()) shell->Show();
+    if (Scene::Name().empty()) return;
+    const bool isNew = !shell;
+    Shell& shown = Ready();
+    // A frame laid out for a size that the window did not get is left out; the next one is laid out for its own.
+    if (!isNew || FitScreen(shown.Pixels()).Size() == Screen::Size()) shown.Show();
+  };
+  // No events come before the window is there.
+  const auto handleEvents = [this, &app] {
+    if (shell) shell->HandleEvents(app);
   };
   Pacer pacer;
-  for (shell->HandleEvents(app); !App::IsQuitRequested(); shell->HandleEvents(app)) {
+  for (handleEvents(); !App::IsQuitRequested(); handleEvents()) {
     const float seconds = App::HasFocus() ? pacer.BeginFrame() : 0.f;
     if (tick) tick(seconds);
     if (App::HasFocus()) {
       app.Frame(seconds, show);
+      Ready();
       pacer.WaitForNextFrame();
     } else {
-      shell->ShowIfDamaged();
+      Ready().ShowIfDamaged();
       std::this_thread::sleep_for(kBackgroundNap);
       pacer = {};
     }

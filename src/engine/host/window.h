@@ -10,6 +10,7 @@
 namespace engine {
 
 class App;
+class SdlVideo;
 
 struct WindowOptions {
   std::string title;
@@ -22,11 +23,15 @@ struct WindowOptions {
 /// going to the background.
 class Window {
  public:
-  /// Throws an error that the player can read when there is no display.
+  /// Starts the video system, then makes the window and its graphics device on a thread of their own, so that the
+  /// game can get ready meanwhile; the window shows once Run begins. Throws an error that the player can read when
+  /// there is no display; a window that cannot be opened is reported by Run.
   explicit Window(const WindowOptions& options);
+  /// Closes the window, or waits for it to be made and closes it unseen.
   ~Window();
 
-  /// The pixels that the game gets: the window without its side bars.
+  /// The pixels that the game gets: the window without its side bars. Until it shows, those of the size it was asked
+  /// for.
   Vec2 ScreenSize() const;
 
   /// Runs frames until the window is closed, SIGINT or SIGTERM arrives or the application asks to quit, and ends with
@@ -36,7 +41,13 @@ class Window {
 
  private:
   class Shell;
+  struct Opening;
 
+  /// Waits for the window to be made, and shows it.
+  Shell& Ready();
+
+  std::unique_ptr<SdlVideo> video;  // outlives the rest
+  std::unique_ptr<Opening> opening;
   std::unique_ptr<Shell> shell;
 };
 

@@ -70,10 +70,14 @@ std::function<Image()> Texture::PixelReader() const {
   };
 }
 
-Image Texture::ReadSmallPixels() const {
-  auto decoded = Image::Decode(Assets::Read(smallAssetPath));
-  if (!decoded) throw std::runtime_error(smallAssetPath + " is damaged");
-  return std::move(*decoded);
+Image Texture::ReadSmallPixels() const { return SmallPixelReader()(); }
+
+std::function<Image()> Texture::SmallPixelReader() const {
+  return [path = smallAssetPath] {
+    auto decoded = Image::Decode(Assets::Read(path));
+    if (!decoded) throw std::runtime_error(path + " is damaged");
+    return std::move(*decoded);
+  };
 }
 
 Image Texture::ReadPixels() const {

@@ -39,6 +39,8 @@ class Texture final : public Entity {
   bool HasSmallCopy() const { return !smallAssetPath.empty(); }
   /// A fresh copy of the pixels of that copy. Throws when it is damaged.
   Image ReadSmallPixels() const;
+  /// Reads them as ReadSmallPixels does, without needing the texture to last.
+  std::function<Image()> SmallPixelReader() const;
   /// The pixels of a texture made by FromImage, without a copy; empty for the others.
   const Image& EditablePixels() const { return image; }
 

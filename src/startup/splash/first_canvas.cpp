@@ -18,4 +18,9 @@ void FirstCanvas::OnCreate() {
   if (chosen != languages.data.end()) engine::Strings::SetLocale(chosen->language);
 }
 
+void FirstCanvas::SetCovered(bool covered) {
+  if (!covered) return ShowSavedThemeArt(splashData);
+  for (const SplashData& art : splashData) art.themeObj->SetActive(false);
+}
+
 }  // namespace game

@@ -12,6 +12,9 @@ class FirstCanvas : public Component {
  public:
   std::vector<SplashData> splashData;
 
+  /// While the splash screen covers it, its art is not drawn beneath it.
+  void SetCovered(bool covered);
+
  private:
   void OnCreate() override;
 };

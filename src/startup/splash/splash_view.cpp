@@ -17,6 +17,7 @@
 #include "startup/ads/admob_ads.h"
 #include "startup/ads/ads_manager.h"
 #include "startup/log_text.h"
+#include "startup/splash/first_canvas.h"
 #include "startup/steps/service_init.h"
 
 namespace game {
@@ -51,11 +52,13 @@ void SplashView::OnShow() {
   GameTutorialEnable = true;
   ServiceInit::Ins()->GetObject().KeepAcrossScenes();
   ShowSavedThemeArt(splashs);
+  if (const Ref<FirstCanvas> first = Scene::Find<FirstCanvas>()) first->SetCovered(true);
   StartRoutine(WaitToLoadScene());
 }
 
 void SplashView::OnHide() {
   View::OnHide();
+  if (const Ref<FirstCanvas> first = Scene::Find<FirstCanvas>()) first->SetCovered(false);
   LeaderboardSaveData::Ins();  // loaded, or created, before the lobby needs it
 }
 

@@ -1,0 +1,88 @@
+#include "engine/host/texture_cache.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/scene.h"
+#include "engine/core/template.h"
+#include "engine/host/painter.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "support/engine_test.h"
+#include "support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kPictures[] = {"a.png", "b.png"};
+// Each picture on the device with its three smaller levels: 8 × 8 pixels whole, 4 × 4 as the copy at half the size.
+constexpr std::size_t kWholeBytes = 256 + 64 + 16 + 4;
+constexpr std::size_t kSmallBytes = 64 + 16 + 4 + 1;
+constexpr Pixel kOpaque{200, 120, 40, 255};
+
+/// Two scenes that show two packaged pictures, each of which comes with its copy at half the size, and a graphics
+/// device without a display.
+class TextureCacheTest : public EngineTest {
+ protected:
+  TextureCacheTest() {
+    for (const char* name : kPictures) {
+      Image(8, 8, kOpaque).SavePng(folder.Path() / name);
+      Image(4, 4, kOpaque).SavePng(folder.Path() / (std::string(name, 1) + ".small.png"));
+    }
+  }
+  ~TextureCacheTest() override { Assets::SetFolder(packaged); }
+
+  /// Loads the scene and runs it until it is drawn.
+  const DrawList& Enter(const char* scene) {
+    Assets::SetFolder(folder.Path());
+    Catalog::Current().AddScene(scene, [](Object& root) {
+      root.AddChild("Camera").Add<Camera>();
+      for (const char* name : kPictures) {
+        root.AddChild(name).Add<SpriteRenderer>().sprite = Sprite(Texture::FromAsset(name), 1.f);
+      }
+    });
+    Scene::Load(scene);
+    RunFrames(2);
+    return renderer.Gather();
+  }
+
+  static void Paint(TextureCache& cache, const DrawList& list) {
+    cache.DropUnused(list);
+    cache.Prefetch(list);
+  }
+
+  const std::filesystem::path packaged = Assets::Folder();
+  const test::TempFolder folder;
+  Renderer renderer;
+  struct Device {
+    bool isOffscreen = SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SdlVideo video{"no video"};
+    SdlPtr<SDL_Window> window = Created(SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN), "no window");
+    SdlPtr<SDL_Renderer> device = Painter::OpenDevice(*window, false);
+  } device;
+};
+
+TEST_F(TextureCacheTest, AFirstSceneBuiltBeforeTheCacheStartsFromTheSmallCopiesAndTheNextFromTheWholePictures) {
+  const DrawList& first = Enter("First");
+  TextureCache cache(*device.device, true);
+  Paint(cache, first);
+  EXPECT_EQ(cache.Bytes(), 2 * kSmallBytes);
+
+  Paint(cache, Enter("Second"));
+  EXPECT_EQ(cache.Bytes(), 2 * kWholeBytes);
+}
+
+TEST_F(TextureCacheTest, WhatIsReadAheadGoesToACacheThatMayShowSmallCopies) {
+  for (const bool mayShowSmallCopies : {true, false}) {
+    {
+      const DrawList& first = Enter("First");
+      TextureCache::ReadAhead(first);
+      TextureCache cache(*device.device, mayShowSmallCopies);
+      Paint(cache, first);
+      EXPECT_EQ(cache.Bytes(), 2 * (mayShowSmallCopies ? kSmallBytes : kWholeBytes)) << mayShowSmallCopies;
+    }
+    Restart();
+  }
+}
+
+}  // namespace
+}  // namespace engine
