@@ -5,8 +5,8 @@
 
 Starts its own X server with software GL, then runs, one after the other: the bare window (bare_window), the game from
 launch to its first frame, to a lobby that answers a click on Play, into the busiest level and to the background; and
-the headless game through all sixty levels for its memory. Each number is measured --runs times and the median shown.
-Run it on cores of its own: taskset -c 12-14 bench/run_all.py. Nothing here is a test: it prints figures and writes
+the headless game through all sixty levels, twice, for its memory. Each number is measured --runs times and the median
+shown. Run it on cores of its own: taskset -c 12-14 bench/run_all.py. Nothing here is a test: it prints figures and writes
 them to DIR/results.json, with a screenshot of the level to look at.
 """
 
@@ -62,8 +62,8 @@ def parse_args():
     parser.add_argument("--display", default=":57")
     parser.add_argument("--level-seconds", default=15.0, type=float, help="how long the busiest level is measured")
     parser.add_argument("--background-seconds", default=8.0, type=float)
-    parser.add_argument("--skip-campaign", action="store_true", help="leave out the sixty levels")
-    parser.add_argument("--only-campaign", action="store_true", help="only the sixty levels")
+    parser.add_argument("--skip-campaign", action="store_true", help="leave out the campaign")
+    parser.add_argument("--only-campaign", action="store_true", help="only the campaign, headless")
     parser.add_argument("--only-launch", action="store_true",
                         help="only the first frames and the usable lobby, of the bare window and the game")
     parser.add_argument("--only-level", action="store_true",
@@ -330,17 +330,30 @@ def run_game(args, workdir, save, spots, index):
         stop(process)
 
 
+# The bot wins every level twice over: after the sixtieth the levels come round again, so the second round holds
+# nothing that the first has not seen.
+CAMPAIGN_SCRIPT = """set /tutorialStep 99
+until scene Game
+play 120
+"""
+
+
 def run_campaign(args, workdir):
-    """Resident memory of the headless game after each of the sixty levels, which the bot plays."""
-    script = Path(__file__).resolve().parent.parent / "tests" / "journeys" / "long" / "campaign.play"
-    process = subprocess.Popen(["stdbuf", "-oL", args.build / "playtest", "--data-dir", workdir / "campaign", script],
-                               stdout=subprocess.PIPE, text=True)
+    """Resident memory of the headless game after each level, which the bot wins, all sixty twice."""
+    process = subprocess.Popen(["stdbuf", "-oL", args.build / "playtest", "--data-dir", workdir / "campaign", "-"],
+                               stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    process.stdin.write(CAMPAIGN_SCRIPT)
+    process.stdin.close()
     after_level = []
     for line in process.stdout:
         if re.match(r"^\s*\d+\s", line):
             after_level.append(round(memory_mib(process.pid)[0], 1))
     process.wait()
-    return {"rss_after_each_level_mib": after_level, "exit_code": process.returncode}
+    figures = {"rss_after_each_level_mib": after_level, "exit_code": process.returncode}
+    if len(after_level) == 120:
+        figures["growth_level_10_to_60_mib"] = round(after_level[59] - after_level[9], 1)
+        figures["growth_level_60_to_120_mib"] = round(after_level[119] - after_level[59], 1)
+    return figures
 
 
 def median_of(runs):

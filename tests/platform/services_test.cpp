@@ -118,5 +118,13 @@ TEST_F(ServicesTest, EmptyAddressesOpenNothing) {
   EXPECT_EQ(ShellRequests(), std::vector<std::string>{"open https://example.org/review"});
 }
 
+TEST_F(ServicesTest, AHeadlessRunKeepsOnlyTheLatestRequests) {
+  Shell& shell = Start().shell;
+  for (int i = 0; i < 100; ++i) shell.OpenUrl("https://example.org/" + std::to_string(i));
+  ASSERT_EQ(ShellRequests().size(), HeadlessShell::kKeptRequests);
+  EXPECT_EQ(ShellRequests().front(), "open https://example.org/36");
+  EXPECT_EQ(ShellRequests().back(), "open https://example.org/99");
+}
+
 }  // namespace
 }  // namespace platform

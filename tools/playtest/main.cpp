@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/allocator.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "playtest/script.h"
@@ -25,6 +26,7 @@ bool Run(const playtest::DriverOptions& options, std::istream& script) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+  game::SetUpAllocator();
   playtest::DriverOptions options;
   std::string scriptPath, size = "540x960";
   CLI::App command("Plays a script through the real game, without a window. See docs/playtest.md.");

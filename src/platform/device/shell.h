@@ -24,18 +24,27 @@ class Shell {
 /// The browser, the clipboard, a game pad's rumble and the desktop's notification service.
 std::unique_ptr<Shell> MakeDesktopShell();
 
-/// The shell of a run without a window. It leaves the desktop alone and keeps a line for each request, such as
-/// "open https://example.org", "copy text", "vibrate Success" and "notify title: text".
+/// The shell of a run without a window. It leaves the desktop alone and keeps a line for each of the latest requests,
+/// such as "open https://example.org", "copy text", "vibrate Success" and "notify title: text", the oldest first. It
+/// keeps no more than `kKeptRequests`, so that hours of play do not pile up every vibration of every meal.
 class HeadlessShell final : public Shell {
  public:
-  void OpenUrl(const std::string& url) override { requests.push_back("open " + url); }
-  void SetClipboard(const std::string& text) override { requests.push_back("copy " + text); }
-  void Vibrate(HapticPreset preset) override { requests.push_back("vibrate " + std::string(engine::EnumName(preset))); }
+  static constexpr std::size_t kKeptRequests = 64;
+
+  void OpenUrl(const std::string& url) override { Keep("open " + url); }
+  void SetClipboard(const std::string& text) override { Keep("copy " + text); }
+  void Vibrate(HapticPreset preset) override { Keep("vibrate " + std::string(engine::EnumName(preset))); }
   void PostNotification(const std::string& title, const std::string& text, const std::string&) override {
-    requests.push_back("notify " + title + ": " + text);
+    Keep("notify " + title + ": " + text);
   }
 
   std::vector<std::string> requests;
+
+ private:
+  void Keep(std::string request) {
+    if (requests.size() >= kKeptRequests) requests.erase(requests.begin());
+    requests.push_back(std::move(request));
+  }
 };
 
 }  // namespace platform
