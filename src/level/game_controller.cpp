@@ -256,7 +256,7 @@ void GameController::Land(const HeadStart& headStart) {
   mainCharacter->ActiveEatCollide(true);
   uiInGame->GameWork();
   mainCharacter->StartLevel();
-  mainCharacter->onDead = {this, &GameController::LoseLife};
+  mainCharacter->onDead = whenDead;
   Grant(headStart);
   UserSaveData& save = *UserSaveData::Ins();
   if (save.markCanShowTutIngame == InGameDefine::FeatureTutRun) {
@@ -328,7 +328,7 @@ void GameController::TryAgain(Callback<> onDone) {
 void GameController::Resume(const Callback<>& onDone) {
   if (virtualCamera) virtualCamera->SetEnabled(true);
   CameraFollow(true);
-  mainCharacter->onDead = {this, &GameController::LoseLife};
+  mainCharacter->onDead = whenDead;
   mainCharacter->TryAgain();
   uiInGame->SetControlEnable(true);
   if (IsTimed()) UIMenuGrowthTimeMode::OnContinueTime();

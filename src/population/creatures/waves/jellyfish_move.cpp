@@ -42,7 +42,7 @@ void C_JellyfishMove::Stroke() {
   };
   const Tween stroke = Tween::Value(this, from.y, to, seconds, rise).Ease(Ease::OutQuint);
   if (to < limit) return;
-  stroke.OnComplete(this, &C_JellyfishMove::Leave);
+  stroke.OnComplete(whenRisen);
   Tween::Value(this, 1.f, 0.f, seconds * kFadeShare, [this](float alpha) {
     Anim()->anim->SetAlpha(alpha);
   }).Delay(seconds * (1.f - kFadeShare));

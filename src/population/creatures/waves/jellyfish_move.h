@@ -26,6 +26,7 @@ class C_JellyfishMove : public ICreatureMove {
   // By the id of a fish's object, the game time of its last sting. It is emptied whenever the jellyfish goes.
   std::map<std::uint64_t, double, std::less<>, engine::Recycling<std::pair<const std::uint64_t, double>>> dicStunCache;
   Ref<JellyfishTrigger> jellyFishTrigger;
+  Callback<> whenRisen{this, &C_JellyfishMove::Leave};  // made once: it rises stroke after stroke
 };
 
 }  // namespace game
