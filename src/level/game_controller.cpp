@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/virtual_camera.h"
 #include "foundation/view/dialog_manager.h"
+#include "level/buffs/buff.h"
 #include "level/camera/camera_follow.h"
 #include "level/fish/main_character.h"
 #include "level/game_event.h"
@@ -37,6 +38,9 @@ constexpr float kReviveDelay = 1.f;       // real seconds after a lost life
 constexpr float kRestartDelay = 2.f;      // real seconds for the level to empty before a restart
 constexpr float kLightSeconds = 2.f;
 constexpr int kTutorialLevel = 1;
+// A booster stuns every enemy at once, and jellyfish sting whatever swims into them: room for the most fish that a
+// level holds (22 enemies in the last maps, and the player's), each with a running stun and one that it replaced.
+constexpr std::size_t kStunsAtOnce = 2 * (22 + 1);
 
 Vec3 Above(const Vec3& point) { return point + Vec3(0.f, MainCharacter::kFallHeight, 0.f); }
 
@@ -83,6 +87,7 @@ void GameController::BuildLevel() {
   SetUpGrowthBar();
   SetUpReport();
   enemySpawner->SetUp(level.Enemies());
+  BuffFactory::MakeRoom(BuffDefine::Stun, kStunsAtOnce);
 }
 
 void GameController::BuildMap() {

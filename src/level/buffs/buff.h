@@ -52,6 +52,9 @@ namespace BuffFactory {
 
 /// Null for a kind that has no effect.
 std::shared_ptr<BuffObject> GetBuff(BuffDefine define);
+/// Makes room for `count` instances of that kind to run at once, each with its countdown, so that none of them asks
+/// the heap for memory.
+void MakeRoom(BuffDefine define, std::size_t count);
 
 inline constexpr BuffDefine hardCrowControl[] = {BuffDefine::Stun, BuffDefine::Root};
 bool IsHardCrowControl(BuffDefine define);
