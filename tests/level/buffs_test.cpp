@@ -201,6 +201,21 @@ TEST_F(BuffsTest, WithRoomMadeForThemManyFishAreStunnedAtOnceWithoutMemoryAndRec
   }
 }
 
+TEST_F(BuffsTest, TheFirstEffectOfEachKindOnAFishTakesARecordThatTheFishWasMadeWith) {
+  for (const BuffDefine define : {BuffDefine::Root, BuffDefine::Ink, BuffDefine::ImmuneInk, BuffDefine::ImmuneHardCC}) {
+    SCOPED_TRACE(static_cast<int>(define));
+    EnemyController& enemy = MakeEnemy();
+    driver.Frame();
+    BuffFactory::MakeRoom(define, 1);
+    const std::size_t before = AllocationCount();
+    enemy.AddBuff(define, 0.f, 1.f);
+    EXPECT_EQ(AllocationCount() - before, 0);
+    EXPECT_TRUE(enemy.IsHaveBuff(define));
+    driver.Wait(1.1f);
+    EXPECT_FALSE(enemy.IsHaveBuff(define));
+  }
+}
+
 TEST_F(BuffsTest, AShrunkEnemyBecomesTheSmallestFishAndKeepsItsWorthUntilTheSmallestIsKnown) {
   for (const bool known : {false, true}) {
     if (known) {

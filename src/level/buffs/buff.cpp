@@ -83,6 +83,15 @@ std::shared_ptr<BuffObject> GetBuff(BuffDefine define) {
   return found == factory.end() ? nullptr : found->second();
 }
 
+const std::vector<BuffDefine>& Kinds() {
+  static const std::vector<BuffDefine> kinds = [] {
+    std::vector<BuffDefine> each;
+    for (const auto& [define, maker] : Factory()) each.push_back(define);
+    return each;
+  }();
+  return kinds;
+}
+
 void MakeRoom(BuffDefine define, std::size_t count) {
   // Instances that are made and let go leave their memory to the next ones.
   std::vector<std::shared_ptr<BuffObject>> instances;
