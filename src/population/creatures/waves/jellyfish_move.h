@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/recycler.h"
 #include "population/creatures/creature_move.h"
 
 namespace game {
@@ -26,8 +27,9 @@ class C_JellyfishMove : public ICreatureMove {
     std::uint64_t fish;  // the id of its object
     double at;           // game time
   };
-  // The fish that it stung less than its countdown ago. It is emptied whenever the jellyfish goes.
-  std::vector<LastSting> dicStunCache;
+  // The fish that it stung less than its countdown ago. It is emptied whenever the jellyfish goes, and its memory,
+  // made when it rises, goes back to the recycler for the next.
+  std::vector<LastSting, engine::Recycling<LastSting>> dicStunCache;
   Ref<JellyfishTrigger> jellyFishTrigger;
   Callback<> whenRisen{this, &C_JellyfishMove::Leave};  // made once: it rises stroke after stroke
 };
