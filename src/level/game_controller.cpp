@@ -41,6 +41,8 @@ constexpr int kTutorialLevel = 1;
 // A booster stuns every enemy at once, and jellyfish sting whatever swims into them: room for the most fish that a
 // level holds (22 enemies in the last maps, and the player's), each with a running stun and one that it replaced.
 constexpr std::size_t kStunsAtOnce = 2 * (22 + 1);
+// The busiest level runs about 40 tweens at once when played, fish and interface together.
+constexpr std::size_t kTweensAtOnce = 128;
 
 Vec3 Above(const Vec3& point) { return point + Vec3(0.f, MainCharacter::kFallHeight, 0.f); }
 
@@ -88,6 +90,7 @@ void GameController::BuildLevel() {
   SetUpReport();
   enemySpawner->SetUp(level.Enemies());
   BuffFactory::MakeRoom(BuffDefine::Stun, kStunsAtOnce);
+  Tween::MakeRoom(kTweensAtOnce);
 }
 
 void GameController::BuildMap() {

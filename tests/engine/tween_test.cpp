@@ -88,6 +88,18 @@ TEST_F(Tweens, ASteadyStreamOfSmallTweensNeedsNoMemory) {
   EXPECT_EQ(other.Position2D(), Vec2(3.f, 1.f));
 }
 
+TEST_F(Tweens, WithRoomMadeForThemManyTweensStartAtOnceWithoutMemory) {
+  constexpr int kMany = 40;
+  std::vector<Ref<Object>> targets;
+  for (int i = 0; i < kMany; ++i) targets.emplace_back(&Object::Create("T"));
+  Tween::MakeRoom(kMany);
+  const std::size_t before = AllocationCount();
+  for (const auto& target : targets) Tween::MoveX(target, 2, 0.5f);
+  RunSeconds(1);
+  EXPECT_EQ(AllocationCount(), before);
+  for (const auto& target : targets) EXPECT_EQ(target->Position().x, 2);
+}
+
 TEST_F(Tweens, ADelayedCallToAKeptCallbackUsesThatCallback) {
   const Callback<> kept{object, [this] { ++calls; }};
   Tween::CallAfter(object, 1, kept);

@@ -189,6 +189,9 @@ class Tween {
   /// Puts its starting value back, and kills it.
   void Rewind() const;
 
+  /// Makes room for `count` tweens to run at once, so that starting them asks nothing of the heap.
+  static void MakeRoom(std::size_t count);
+
   /// Kills the tweens whose target, or owner, is exactly this one.
   static void KillOf(Owner target);
   /// Answers how many it has killed.
