@@ -39,8 +39,8 @@ constexpr float kRestartDelay = 2.f;      // real seconds for the level to empty
 constexpr float kLightSeconds = 2.f;
 constexpr int kTutorialLevel = 1;
 // A booster stuns every enemy at once, and jellyfish sting whatever swims into them: room for the most fish that a
-// level holds (22 enemies in the last maps, and the player's), each with a running stun and one that it replaced.
-constexpr std::size_t kStunsAtOnce = 2 * (22 + 1);
+// level holds (23 enemies, and the player's), each with a running stun and one that it replaced.
+constexpr std::size_t kStunsAtOnce = 2 * (23 + 1);
 // The busiest level runs about 40 tweens at once when played, fish and interface together.
 constexpr std::size_t kTweensAtOnce = 128;
 

@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 constexpr float kFadeShare = 0.25f;  // of the last stroke
-// More fish than a level holds at once (22 enemies and the player's), so that a sting needs no memory.
+// More fish than a level holds at once (23 enemies and the player's), so that a sting needs no memory.
 constexpr std::size_t kStungAtOnce = 32;
 
 }  // namespace
