@@ -1,6 +1,7 @@
 #include "foundation/countdown.h"
 
 #include <utility>
+#include <vector>
 
 namespace game::Brinebolt {
 
@@ -15,6 +16,16 @@ void Countdown::RunRenew(float cd, float stepSeconds, std::function<void()> onCd
 
 void Countdown::RunAdditive(float cd, float stepSeconds, std::function<void()> onCdDone) {
   RunRenew(IsRunning() ? totalCd + cd : cd, stepSeconds, std::move(onCdDone));
+}
+
+void Countdown::MakeRoom(std::size_t count) {
+  // The frames of countdowns made and dropped unstarted are kept for the next ones.
+  Countdown idle{nullptr};
+  std::vector<Routine> frames;
+  frames.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) frames.push_back(idle.StartCountdown({}));
+  frames.clear();
+  engine::Routines::MakeRoom(count);
 }
 
 Routine Countdown::StartCountdown(std::function<void()> onCdDone) {

@@ -21,6 +21,8 @@ class Countdown {
   /// Adds `cd` seconds to the remaining time.
   void RunAdditive(float cd, float interval, std::function<void()> onCdDone);
   void Stop() { cdCoroutine.Stop(); }
+  /// Makes room for `count` countdowns to run at once without asking the heap for memory.
+  static void MakeRoom(std::size_t count);
 
  private:
   bool IsRunning() const { return totalCd != 0.f && cdCoroutine.IsRunning(); }

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/virtual_camera.h"
 #include "foundation/view/dialog_manager.h"
+#include "level/buffs/buff.h"
 #include "level/camera/camera_follow.h"
 #include "level/fish/main_character.h"
 #include "level/game_event.h"
@@ -37,6 +38,11 @@ constexpr float kReviveDelay = 1.f;       // real seconds after a lost life
 constexpr float kRestartDelay = 2.f;      // real seconds for the level to empty before a restart
 constexpr float kLightSeconds = 2.f;
 constexpr int kTutorialLevel = 1;
+// A booster stuns every enemy at once, and jellyfish sting whatever swims into them: room for the most fish that a
+// level holds (23 enemies, and the player's), each with a running stun and one that it replaced.
+constexpr std::size_t kStunsAtOnce = 2 * (23 + 1);
+// The busiest level runs about 40 tweens at once when played, fish and interface together.
+constexpr std::size_t kTweensAtOnce = 128;
 
 Vec3 Above(const Vec3& point) { return point + Vec3(0.f, MainCharacter::kFallHeight, 0.f); }
 
@@ -83,6 +89,8 @@ void GameController::BuildLevel() {
   SetUpGrowthBar();
   SetUpReport();
   enemySpawner->SetUp(level.Enemies());
+  BuffFactory::MakeRoom(BuffDefine::Stun, kStunsAtOnce);
+  Tween::MakeRoom(kTweensAtOnce);
 }
 
 void GameController::BuildMap() {
@@ -256,7 +264,7 @@ void GameController::Land(const HeadStart& headStart) {
   mainCharacter->ActiveEatCollide(true);
   uiInGame->GameWork();
   mainCharacter->StartLevel();
-  mainCharacter->onDead = {this, &GameController::LoseLife};
+  mainCharacter->onDead = whenDead;
   Grant(headStart);
   UserSaveData& save = *UserSaveData::Ins();
   if (save.markCanShowTutIngame == InGameDefine::FeatureTutRun) {
@@ -328,7 +336,7 @@ void GameController::TryAgain(Callback<> onDone) {
 void GameController::Resume(const Callback<>& onDone) {
   if (virtualCamera) virtualCamera->SetEnabled(true);
   CameraFollow(true);
-  mainCharacter->onDead = {this, &GameController::LoseLife};
+  mainCharacter->onDead = whenDead;
   mainCharacter->TryAgain();
   uiInGame->SetControlEnable(true);
   if (IsTimed()) UIMenuGrowthTimeMode::OnContinueTime();

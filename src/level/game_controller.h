@@ -114,7 +114,8 @@ class GameController : public Component {
   int extraLife = 0;
   float cdDash = 0.f;
   bool isWon = false;
-  Tween revival;  // the wait for it, or its fall
+  Tween revival;                                                  // the wait for it, or its fall
+  Callback<Ref<Fish>> whenDead{this, &GameController::LoseLife};  // made once: it is set again at every comeback
   Tween restartWait;
 };
 

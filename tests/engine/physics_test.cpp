@@ -2,6 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "support/allocations.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -94,6 +95,27 @@ TEST_F(Contacts, ABodyIsDrawnSmoothlyAndFollowsATeleport) {
   }
   object.SetPosition({-9.f, 0.f});
   EXPECT_EQ(object.Get<Body>()->Position().x, -9);
+}
+
+TEST_F(Contacts, AStepInWhichManyMeetAtOnceNeedsNoMemoryOfItsOwn) {
+  // Pairs that meet all in the same step: as many contacts as colliders, which were all made before.
+  constexpr int kPairs = 60;
+  std::vector<Ref<Collider>> movers;
+  std::vector<Ref<Sensor>> sensors;
+  for (int i = 0; i < kPairs; ++i) {
+    const Vec2 spot(static_cast<float>(i) * 10.f, 0.f);
+    Collider& still = ColliderAt(spot).SetCircle(1);
+    sensors.emplace_back(&still.GetObject().Add<Sensor>());
+    Collider& mover = ColliderAt(spot + Vec2(0.f, 5.f)).SetCircle(1);
+    sensors.emplace_back(&mover.GetObject().Add<Sensor>());
+    movers.emplace_back(&mover);
+  }
+  Steps(2);
+  for (int i = 0; i < kPairs; ++i) movers[i]->GetObject().SetPosition(Vec2(static_cast<float>(i) * 10.f, 0.f));
+  const std::size_t before = AllocationCount();
+  Steps(1);
+  EXPECT_EQ(AllocationCount(), before);
+  for (const auto& sensor : sensors) EXPECT_EQ(sensor->enters, 1);
 }
 
 }  // namespace

@@ -71,8 +71,12 @@ TEST_F(Tweens, AnEndedHandleStaysEndedWhenItsStateServesAnother) {
 }
 
 TEST_F(Tweens, ASteadyStreamOfSmallTweensNeedsNoMemory) {
-  const auto stroke = [this] {
+  Object& other = Object::Create("B");
+  const auto stroke = [this, &other] {
     Tween::Value(object, 0, 1, 0.2f, [this](float x) { object.SetPosition({x, 0.f}); }).Ease(Ease::OutQuint);
+    // Positions, scales and colours too, though their maths types do not promise to copy without throwing.
+    Tween::Scale(other, Vec3(2.f), 0.2f);
+    Tween::Move(other, Vec2(3.f, 1.f), 0.2f);
     RunSeconds(0.5f);
   };
   stroke();
@@ -80,6 +84,37 @@ TEST_F(Tweens, ASteadyStreamOfSmallTweensNeedsNoMemory) {
   for (int i = 0; i < 3; ++i) stroke();
   EXPECT_EQ(AllocationCount(), before);
   EXPECT_EQ(X(), 1);
+  EXPECT_EQ(other.LocalScale(), Vec3(2.f));
+  EXPECT_EQ(other.Position2D(), Vec2(3.f, 1.f));
+}
+
+TEST_F(Tweens, WithRoomMadeForThemManyTweensStartAtOnceWithoutMemory) {
+  constexpr int kMany = 40;
+  std::vector<Ref<Object>> targets;
+  for (int i = 0; i < kMany; ++i) targets.emplace_back(&Object::Create("T"));
+  Tween::MakeRoom(kMany);
+  const std::size_t before = AllocationCount();
+  for (const auto& target : targets) Tween::MoveX(target, 2, 0.5f);
+  RunSeconds(1);
+  EXPECT_EQ(AllocationCount(), before);
+  for (const auto& target : targets) EXPECT_EQ(target->Position().x, 2);
+}
+
+TEST_F(Tweens, ADelayedCallToAKeptCallbackUsesThatCallback) {
+  const Callback<> kept{object, [this] { ++calls; }};
+  Tween::CallAfter(object, 1, kept);
+  RunSeconds(1.5f);
+  Tween::CallAfterReal(object, 1, kept);
+  RunSeconds(0.5f);
+  EXPECT_EQ(calls, 1);
+  RunSeconds(1);
+  EXPECT_EQ(calls, 2);
+  // It still ends with the owner that the tween was given.
+  Object& shortLived = Object::Create("C");
+  Tween::CallAfter(shortLived, 1, kept);
+  shortLived.Destroy();
+  RunSeconds(2);
+  EXPECT_EQ(calls, 2);
 }
 
 }  // namespace

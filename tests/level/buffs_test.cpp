@@ -179,6 +179,43 @@ EnemyController& MakeEnemy() {
   return enemy;
 }
 
+TEST_F(BuffsTest, WithRoomMadeForThemManyFishAreStunnedAtOnceWithoutMemoryAndRecover) {
+  constexpr int kFish = 12;
+  std::vector<Ref<EnemyController>> enemies;
+  for (int i = 0; i < kFish; ++i) enemies.emplace_back(&MakeEnemy());
+  driver.Frame();
+  BuffFactory::MakeRoom(BuffDefine::Stun, 2 * kFish);
+  std::size_t before = AllocationCount();
+  for (const auto& enemy : enemies) enemy->AddBuff(BuffDefine::Stun, 0.f, 2.f);
+  EXPECT_EQ(AllocationCount() - before, 0);
+  // Each is stunned once more before the first ends: the replaced stun goes on counting down.
+  driver.Wait(0.5f);
+  before = AllocationCount();
+  for (const auto& enemy : enemies) enemy->AddBuff(BuffDefine::Stun, 0.f, 1.f);
+  EXPECT_EQ(AllocationCount() - before, 0);
+  for (const auto& enemy : enemies) EXPECT_TRUE(enemy->IsState(FishStateType::Idle));
+  driver.Wait(1.1f);
+  for (const auto& enemy : enemies) {
+    EXPECT_FALSE(enemy->IsHaveBuff(BuffDefine::Stun));
+    EXPECT_TRUE(enemy->IsState(FishStateType::Moving));
+  }
+}
+
+TEST_F(BuffsTest, TheFirstEffectOfEachKindOnAFishTakesARecordThatTheFishWasMadeWith) {
+  for (const BuffDefine define : {BuffDefine::Root, BuffDefine::Ink, BuffDefine::ImmuneInk, BuffDefine::ImmuneHardCC}) {
+    SCOPED_TRACE(static_cast<int>(define));
+    EnemyController& enemy = MakeEnemy();
+    driver.Frame();
+    BuffFactory::MakeRoom(define, 1);
+    const std::size_t before = AllocationCount();
+    enemy.AddBuff(define, 0.f, 1.f);
+    EXPECT_EQ(AllocationCount() - before, 0);
+    EXPECT_TRUE(enemy.IsHaveBuff(define));
+    driver.Wait(1.1f);
+    EXPECT_FALSE(enemy.IsHaveBuff(define));
+  }
+}
+
 TEST_F(BuffsTest, AShrunkEnemyBecomesTheSmallestFishAndKeepsItsWorthUntilTheSmallestIsKnown) {
   for (const bool known : {false, true}) {
     if (known) {

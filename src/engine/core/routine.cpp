@@ -91,6 +91,16 @@ void Routines::Resume(bool atEndOfFrame) {
   std::erase_if(*fibers, [](const auto& fiber) { return !fiber->IsRunning(); });
 }
 
+void Routines::MakeRoom(std::size_t count) {
+  fibers->reserve(fibers->size() + count);
+  // What is taken from the recycler and given back waits there for the next routines, and so do the slots of
+  // entities that are made and destroyed: each routine is an entity.
+  std::vector<void*> blocks(count);
+  for (void*& block : blocks) block = recycler::Take(sizeof(detail::Fiber));
+  for (void* block : blocks) recycler::Give(block, sizeof(detail::Fiber));
+  std::make_unique<Entity[]>(count).reset();
+}
+
 void Routines::Clear() { fibers->clear(); }
 
 }  // namespace engine

@@ -178,6 +178,9 @@ class Routines {
   /// also ends when that object is switched off, and does not start while it is.
   static RoutineHandle Start(Owner owner, Routine routine, Object* whileActive = nullptr);
   static void StopAll(Owner owner);
+  /// Makes room for `count` more routines than run now, so that starting them asks nothing of the heap. The frames of
+  /// their coroutines are for the caller to make room for, by making them and letting them go unstarted.
+  static void MakeRoom(std::size_t count);
 
  private:
   friend class App;

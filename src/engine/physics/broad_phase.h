@@ -20,6 +20,8 @@ class BroadPhase {
 
   void Clear();
   void Insert(const Item& item);
+  /// Room for `count` pairs of an item and a cell that it covers.
+  void Reserve(std::size_t count) { entries.reserve(count); }
 
   /// Calls `visit(index)` once for each item of one of `kinds` that overlaps `bounds`.
   template <class Visitor>

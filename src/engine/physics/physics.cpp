@@ -92,6 +92,18 @@ void Physics::Add(Collider& collider) {
   state->colliders.push_back(&collider);
   collider.serialSlot = state->bySerial.size();
   state->bySerial.push_back(&collider);
+  // Room for about as many contacts as there are colliders, and for each collider to lie across two cells, made as
+  // colliders come rather than in the middle of a step (a level has about 120 colliders and 100 contacts at most; a
+  // thousand fish 4,000 and 3,000).
+  PhysicsState& s = *state;
+  if (const std::size_t count = s.colliders.size(); count > s.contacts.capacity()) {
+    const std::size_t room = 2 * count;
+    s.contacts.reserve(room);
+    s.earlierContacts.reserve(room);
+    s.listeners.reserve(room);
+    s.candidates.reserve(room);
+    s.broadPhase.Reserve(2 * room);
+  }
 }
 
 void Physics::Remove(Collider& collider) {

@@ -148,6 +148,14 @@ Tween Tween::Start(Owner owner, float seconds, detail::TweenApply apply) {
   return handle;
 }
 
+void Tween::MakeRoom(std::size_t count) {
+  // Every state made lands in the spare list when it ends, so both lists have room for all of them.
+  const std::size_t total = std::max(count, running->size() + spare->size());
+  running->reserve(total);
+  spare->reserve(total);
+  while (running->size() + spare->size() < count) spare->push_back(std::make_shared<State>());
+}
+
 void Tween::AdvanceAll() {
   for (std::size_t i = 0, count = running->size(); i < count; ++i) {
     State& tween = *(*running)[i];

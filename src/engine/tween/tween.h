@@ -136,18 +136,24 @@ class Tween {
   template <class T>
   static Tween To(Owner owner, auto get, auto set, T to, float seconds) {
     return Start(owner, seconds,
-                 [get = std::move(get), set = std::move(set), to, from = T(), begun = false](float share) mutable {
-                   if (!std::exchange(begun, true)) from = get();
-                   set(share == 1.f ? to : Lerp<T>(from, to, share));
+                 [get = std::move(get), set = std::move(set), ends = Ends<T>(to), begun = false](float share) mutable {
+                   if (!std::exchange(begun, true)) ends.from = get();
+                   set(share == 1.f ? ends.to : Lerp<T>(ends.from, ends.to, share));
                  });
   }
   static Tween Value(Owner owner, float from, float to, float seconds, auto set) {
     return To(owner, [from] { return from; }, std::move(set), to, seconds);
   }
 
-  /// Delayed calls, on game time and on real time. `function` may be a member function of `owner`.
-  static Tween CallAfter(auto&& owner, float seconds, auto function) {
+  /// Delayed calls, on game time and on real time. `function` may be a member function of `owner`, or a callback
+  /// that is kept to be used again, which is then not copied into a new one.
+  template <class Function>
+    requires(!std::is_same_v<std::decay_t<Function>, Callback<>>)
+  static Tween CallAfter(auto&& owner, float seconds, Function function) {
     return Start(owner, seconds, {}).OnComplete(owner, std::move(function));
+  }
+  static Tween CallAfter(Owner owner, float seconds, Callback<> callback) {
+    return Start(owner, seconds, {}).OnComplete(std::move(callback));
   }
   static Tween CallAfterReal(auto&& owner, float seconds, auto function) {
     return CallAfter(owner, seconds, std::move(function)).RealTime();
@@ -183,6 +189,9 @@ class Tween {
   /// Puts its starting value back, and kills it.
   void Rewind() const;
 
+  /// Makes room for `count` tweens to run at once, so that starting them asks nothing of the heap.
+  static void MakeRoom(std::size_t count);
+
   /// Kills the tweens whose target, or owner, is exactly this one.
   static void KillOf(Owner target);
   /// Answers how many it has killed.
@@ -190,6 +199,17 @@ class Tween {
 
  private:
   friend class App;
+
+  /// Where a tween goes from and to. The vectors and colours are plain numbers whose copies cannot throw, but they do
+  /// not say so; saying it here lets a tween of a position, scale or colour keep its function in place.
+  template <class T>
+  struct Ends {
+    static_assert(std::is_trivially_destructible_v<T>);
+    explicit Ends(T to) : to(to) {}
+    Ends(Ends&& other) noexcept : to(other.to), from(other.from) {}
+    T to;
+    T from{};
+  };
 
   static Tween Start(Owner owner, float seconds, detail::TweenApply apply);
   /// The tween itself, unless it has ended and its state serves another.

@@ -52,7 +52,6 @@ void SpineAnim::PlayAnim(SpineAnimType animType, int idx, bool isLoop, float /*s
   if (mix > 0.f) track.weight = mix;
   if (!isLoop) {
     animComplete = std::move(complete);
-    if (!trackDone) trackDone = {this, [this] { AnimationComplete(); }};
     track.onComplete = trackDone;
   }
   curAnimType = animType;

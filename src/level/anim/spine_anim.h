@@ -64,8 +64,8 @@ class SpineAnim : public Component {
 
   std::map<SpineAnimType, SpineAnimData> defineAnim;
   Callback<> animComplete;
-  Callback<> trackDone;         // made once: a one-off animation plays on every bite
-  std::optional<int> curEntry;  // the track of the clip started last, until that ends
+  Callback<> trackDone{this, &SpineAnim::AnimationComplete};  // a one-off animation plays on every bite
+  std::optional<int> curEntry;                                // the track of the clip started last, until that ends
   float timeScale = 1.f;
   SpineAnimType curAnimType = SpineAnimType::none;
 };

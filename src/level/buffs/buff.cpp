@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "level/buffs/buff_objects.h"
 #include "level/fish/fish.h"
@@ -80,6 +81,24 @@ std::shared_ptr<BuffObject> GetBuff(BuffDefine define) {
   const auto& factory = Factory();
   const auto found = factory.find(define);
   return found == factory.end() ? nullptr : found->second();
+}
+
+const std::vector<BuffDefine>& Kinds() {
+  static const std::vector<BuffDefine> kinds = [] {
+    std::vector<BuffDefine> each;
+    for (const auto& [define, maker] : Factory()) each.push_back(define);
+    return each;
+  }();
+  return kinds;
+}
+
+void MakeRoom(BuffDefine define, std::size_t count) {
+  // Instances that are made and let go leave their memory to the next ones.
+  std::vector<std::shared_ptr<BuffObject>> instances;
+  instances.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) instances.push_back(GetBuff(define));
+  instances.clear();
+  Brinebolt::Countdown::MakeRoom(count);
 }
 
 bool IsHardCrowControl(BuffDefine define) {

@@ -52,6 +52,11 @@ namespace BuffFactory {
 
 /// Null for a kind that has no effect.
 std::shared_ptr<BuffObject> GetBuff(BuffDefine define);
+/// Every kind that has an effect.
+const std::vector<BuffDefine>& Kinds();
+/// Makes room for `count` instances of that kind to run at once, each with its countdown, so that none of them asks
+/// the heap for memory.
+void MakeRoom(BuffDefine define, std::size_t count);
 
 inline constexpr BuffDefine hardCrowControl[] = {BuffDefine::Stun, BuffDefine::Root};
 bool IsHardCrowControl(BuffDefine define);

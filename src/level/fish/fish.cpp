@@ -174,9 +174,9 @@ void Fish::KillTweens() {
 // Effects with a duration
 
 BuffList Fish::MakeSpareRecords() {
-  // A jellyfish stings whatever swims into it.
+  // Stings, lures, ink, bites and bumps reach any fish in the middle of play.
   BuffList spare;
-  spare.emplace_back(BuffDefine::Stun).MakeRoom();
+  for (const BuffDefine define : BuffFactory::Kinds()) spare.emplace_back(define).MakeRoom();
   return spare;
 }
 

@@ -174,8 +174,8 @@ class Fish : public Component {
   std::array<Ref<FishState>, kFishStateKinds> stateDic;
   bool hasStateDic = false;
   Callback<> backToIdle{this, &Fish::ChangeIdle};  // a fish plays a clip whenever it sees food
-  // Records made with the fish, for the effects that come often, so that the first of them is given from memory the
-  // fish already has: each moves to the end of `buffs` when it is first used, where it would have been made then.
+  // Records made with the fish, one for each kind of effect, so that the first of each is given from memory the fish
+  // already has: each moves to the end of `buffs` when it is first used, where it would have been made then.
   BuffList spareRecords = MakeSpareRecords();
   static BuffList MakeSpareRecords();
   FishStateType curState = FishStateType::Idle;

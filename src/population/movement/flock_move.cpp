@@ -47,7 +47,8 @@ void E_FlockMove::PhysicsStep() {
 }
 
 void E_FlockMove::ReverseMove(Fish& targetDanger) {
-  if (MoveRules::FlipCoin()) _Fish->SetState(FishStateType::RunAway, Ref<Fish>(targetDanger));
+  // A pointer fits in the state's data without memory of its own; the state takes a Ref of it as it starts.
+  if (MoveRules::FlipCoin()) _Fish->SetState(FishStateType::RunAway, &targetDanger);
 }
 
 }  // namespace game

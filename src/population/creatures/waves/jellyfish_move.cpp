@@ -1,5 +1,7 @@
 #include "population/creatures/waves/jellyfish_move.h"
 
+#include <algorithm>
+
 #include "engine/physics/body.h"
 #include "level/anim/spine_anim.h"
 #include "level/eating/fish_body.h"
@@ -12,12 +14,15 @@ namespace game {
 namespace {
 
 constexpr float kFadeShare = 0.25f;  // of the last stroke
+// More fish than a level holds at once (23 enemies and the player's), so that a sting needs no memory.
+constexpr std::size_t kStungAtOnce = 32;
 
 }  // namespace
 
 void C_JellyfishMove::Enable(const std::any& data) {
   const auto& setUp = std::any_cast<const JellyfishTrigger::SetUpData&>(data);
   jellyFishTrigger = setUp.trigger;
+  dicStunCache.reserve(kStungAtOnce);
   Controller()->GetObject().SetPosition(Vec3(setUp.startPos, 0.f));
   Anim()->eventActive = {this, [this](const engine::AnimationEvent& event) {
                            if (event.name == "Move") Stroke();
@@ -42,7 +47,7 @@ void C_JellyfishMove::Stroke() {
   };
   const Tween stroke = Tween::Value(this, from.y, to, seconds, rise).Ease(Ease::OutQuint);
   if (to < limit) return;
-  stroke.OnComplete(this, &C_JellyfishMove::Leave);
+  stroke.OnComplete(whenRisen);
   Tween::Value(this, 1.f, 0.f, seconds * kFadeShare, [this](float alpha) {
     Anim()->anim->SetAlpha(alpha);
   }).Delay(seconds * (1.f - kFadeShare));
@@ -62,11 +67,13 @@ void C_JellyfishMove::TriggerEnter(Collider& other) {
 
 void C_JellyfishMove::Sting(Fish& fish) {
   const auto id = fish.GetObject().Id();
-  const auto last = dicStunCache.find(id);
-  const bool isTooSoon = last != dicStunCache.end() && Time::Now() - last->second < jellyFishTrigger->stunCountdown;
+  const double now = Time::Now();
+  // A sting as long ago as the countdown holds nothing back, so its place serves the next fish.
+  std::erase_if(dicStunCache, [&](const LastSting& each) { return now - each.at >= jellyFishTrigger->stunCountdown; });
+  const bool isTooSoon = std::ranges::find(dicStunCache, id, &LastSting::fish) != dicStunCache.end();
   if (isTooSoon || fish.IsState(FishStateType::Jump)) return;
   fish.AddTimedBuff(BuffDefine::Stun, 0.f, jellyFishTrigger->stunDuration);
-  dicStunCache[id] = Time::Now();
+  dicStunCache.push_back({id, now});
 }
 
 }  // namespace game

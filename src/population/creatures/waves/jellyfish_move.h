@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <vector>
 
 #include "engine/core/recycler.h"
 #include "population/creatures/creature_move.h"
@@ -23,9 +23,15 @@ class C_JellyfishMove : public ICreatureMove {
   void Leave();
   void Sting(Fish& fish);
 
-  // By the id of a fish's object, the game time of its last sting. It is emptied whenever the jellyfish goes.
-  std::map<std::uint64_t, double, std::less<>, engine::Recycling<std::pair<const std::uint64_t, double>>> dicStunCache;
+  struct LastSting {
+    std::uint64_t fish;  // the id of its object
+    double at;           // game time
+  };
+  // The fish that it stung less than its countdown ago. It is emptied whenever the jellyfish goes, and its memory,
+  // made when it rises, goes back to the recycler for the next.
+  std::vector<LastSting, engine::Recycling<LastSting>> dicStunCache;
   Ref<JellyfishTrigger> jellyFishTrigger;
+  Callback<> whenRisen{this, &C_JellyfishMove::Leave};  // made once: it rises stroke after stroke
 };
 
 }  // namespace game

@@ -21,7 +21,7 @@ void WaveTrigger::CheckCanSpawn() {
   if (IsEnded() || parent->FollowPlayerStage()) return;
   if (delaySpawn <= 0.f) return Spawn();
   tweenSpawn.Kill();
-  tweenSpawn = Tween::CallAfterReal(this, delaySpawn, &WaveTrigger::Spawn);
+  tweenSpawn = Tween::CallAfterReal(this, delaySpawn, whenDue);
 }
 
 void WaveTrigger::Clear() {

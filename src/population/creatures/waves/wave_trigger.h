@@ -36,6 +36,7 @@ class WaveTrigger : public Component {
   Routine SpawnWhenDue();
 
   Tween tweenSpawn;
+  Callback<> whenDue{this, &WaveTrigger::Spawn};  // made once: it spawns again whenever its creature goes
 };
 
 }  // namespace game
