@@ -6,8 +6,8 @@
 Starts its own X server with software GL, then runs, one after the other: the bare window (bare_window), the game from
 launch to its first frame, to a lobby that answers a click on Play, into the busiest level and to the background; and
 the headless game through all sixty levels, twice, for its memory. Each number is measured --runs times and the median
-shown. Run it on cores of its own: taskset -c 12-14 bench/run_all.py. Nothing here is a test: it prints figures and writes
-them to DIR/results.json, with a screenshot of the level to look at.
+shown. Run it on cores of its own: taskset -c 12-14 bench/run_all.py. Nothing here is a test: it prints figures and
+writes them to DIR/results.json, with a screenshot of the level to look at.
 """
 
 import argparse
@@ -68,6 +68,8 @@ def parse_args():
                         help="only the first frames and the usable lobby, of the bare window and the game")
     parser.add_argument("--only-level", action="store_true",
                         help="only the game up to the busiest level: no bare window, no background, no campaign")
+    parser.add_argument("--level-rounds", default=0, type=int,
+                        help="into the busiest level and back that many times in one run of the window, for its memory")
     parser.add_argument("--out", default=None, type=Path)
     return parser.parse_args()
 
@@ -330,6 +332,77 @@ def run_game(args, workdir, save, spots, index):
         stop(process)
 
 
+# On into the level and its pause panel, where giving up leads back to the lobby.
+PAUSE_SCRIPT = LEVEL_SCRIPT + """tap PreBooster/Play
+wait 8
+tap Pause
+until tappable UiPause/GiveUp
+wait 1
+tree
+"""
+
+
+def run_rounds(args, workdir, save, spots):
+    """The busiest level entered, played and given up --level-rounds times in one run of the game: memory after each."""
+    tree = subprocess.run([args.build / "playtest", "--size", args.size, "--data-dir", workdir / "pause", "-"],
+                          input=PAUSE_SCRIPT, capture_output=True, text=True, timeout=300, check=True).stdout
+    spots = dict(spots, pause=centre_of(tree, "Pause"), give_up=centre_of(tree, "GiveUp", after="UiPause"))
+    folder = workdir / "data-rounds"
+    shutil.rmtree(folder, ignore_errors=True)
+    shutil.copytree(save, folder)
+    log = FrameLog(workdir / "rounds.log")
+    process = subprocess.Popen([args.build / "tidegulp", "--size", args.size, "--data-dir", folder],
+                               env=software_gl_env(args.display, log.path), stdout=subprocess.DEVNULL)
+    rounds = []
+    try:
+        wait_for(lambda: log.first(lambda row: row[3] == "Lobby"), 30, "the lobby")
+        x, y, _ = window_geometry(args.display, GAME_TITLE)
+
+        def click(spot):
+            xdotool(args.display, "mousemove", x + spots[spot][0], y + spots[spot][1], "click", "1")
+            time.sleep(0.03)
+
+        def scene():
+            return log.frames()[-1][3]
+
+        for _ in range(args.level_rounds):
+            start = time.time()
+            # What the lobby shows first (the daily gifts, what is new) gives way to the same clicks as Play.
+            while not scene().startswith("Game"):
+                if time.time() > start + 60:
+                    raise RuntimeError("Play never led to the level")
+                click("gift_close")
+                click("play")
+                time.sleep(0.3)
+            clicks = log.frames()[-1][2]
+            while log.frames()[-1][2] == clicks:
+                if time.time() > start + 120:
+                    raise RuntimeError("the level's offers never answered")
+                click("offers_play")
+                time.sleep(0.3)
+            time.sleep(6 + args.level_seconds)
+            in_level = memory_mib(process.pid)[0]
+            while scene() != "Lobby":
+                if time.time() > start + 200:
+                    raise RuntimeError("giving up never led back to the lobby")
+                click("pause")
+                time.sleep(0.8)
+                click("give_up")
+                time.sleep(1)
+            time.sleep(3)
+            lobby, peak = memory_mib(process.pid)
+            rounds.append({"level_rss_mib": round(in_level, 1), "lobby_rss_mib": round(lobby, 1),
+                           "peak_rss_mib": round(peak, 1)})
+            print("round", json.dumps(rounds[-1]), flush=True)
+        return {"rounds": rounds}
+    except RuntimeError as error:
+        screenshot(args.display, workdir / "failed-rounds.png")
+        print(f"rounds stopped: {error}", file=sys.stderr, flush=True)
+        return {"rounds": rounds, "error": str(error)}
+    finally:
+        stop(process)
+
+
 # The bot wins every level twice over: after the sixtieth the levels come round again, so the second round holds
 # nothing that the first has not seen.
 CAMPAIGN_SCRIPT = """set /tutorialStep 99
@@ -403,12 +476,16 @@ def main():
             results["bare"] = {"runs": bare_runs, "median": median_of(bare_runs)}
         if bare_runs or game_runs:
             results["game"] = {"runs": game_runs, "median": median_of(game_runs) if game_runs else {}}
+        if args.level_rounds and not args.only_launch:
+            results["level_rounds"] = run_rounds(args, workdir, save, spots)
         if not (args.skip_campaign or args.only_launch or args.only_level):
             results["campaign"] = run_campaign(args, workdir)
         for index in range(args.runs):
             for name in (f"level-{index}.png", f"failed-{index}.png"):
                 if (workdir / name).exists() and out != workdir:
                     shutil.copy(workdir / name, out / name)
+        if (workdir / "failed-rounds.png").exists() and out != workdir:
+            shutil.copy(workdir / "failed-rounds.png", out / "failed-rounds.png")
         (out / "results.json").write_text(json.dumps(results, indent=2))
         print(json.dumps({key: results[key] for key in results if key not in ("bare", "game")}, indent=2))
         if bare_runs:
