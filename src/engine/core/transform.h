@@ -45,6 +45,13 @@ class Transform {
     if (stale) Refresh();
     return world;
   }
+  /// The same, worked out without being kept, so that moving the branch again has nothing more to mark stale: for
+  /// what reads many small parts of something that moves in every step, once each.
+  Affine PassingWorldMatrix() const {
+    if (!stale) return world;
+    const Affine local = Local();
+    return above ? above->PassingWorldMatrix() * local : local;
+  }
 
  protected:
   Transform() = default;
@@ -59,6 +66,7 @@ class Transform {
   }
   void InvalidateBranch();
   void Refresh() const;
+  Affine Local() const { return {turnedX * scale.x, turnedY * scale.y, position}; }
   /// Moves a child among the first `freshBelow` of `below`.
   void ListFresh(const Transform& child);
   void SwapBelow(std::size_t a, std::size_t b);
