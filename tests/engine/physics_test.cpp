@@ -51,11 +51,11 @@ TEST_F(Contacts, EachPairMeetsOnceWhateverCellsItShares) {
   auto& own = ColliderAt({0, 0}).SetBox({90, 4});
   auto& sensor = own.GetObject().Add<Sensor>();
   // Along the whole box, on the edges of cells and across them, and far away in cells that the box's share.
-  for (const float x : {-44.f, -20.f, 0.f, 3.f, 4.5f, 6.f, 44.f}) ColliderAt({x, 0}).SetCircle(0.5f);
-  for (const Vec2& far : {Vec2(192, 0), Vec2(0, 192), Vec2(-384, 192)}) ColliderAt(far).SetCircle(0.5f);
+  for (const float x : {-44.f, -20.f, 0.f, 3.f, 4.5f, 6.f, 9.f, 44.f}) ColliderAt({x, 0}).SetCircle(0.5f);
+  for (const Vec2& far : {Vec2(576, 0), Vec2(0, 576), Vec2(-1152, 576)}) ColliderAt(far).SetCircle(0.5f);
   Steps(3);
-  EXPECT_EQ(sensor.enters, 7);
-  EXPECT_EQ(sensor.stays, 14);
+  EXPECT_EQ(sensor.enters, 8);
+  EXPECT_EQ(sensor.stays, 16);
 }
 
 TEST_F(Contacts, WhatAnObjectHearsOfFollowsItsComponents) {

@@ -43,7 +43,7 @@ class BroadPhase {
  private:
   static constexpr int kSide = 64;
   static constexpr std::size_t kCells = std::size_t{kSide} * kSide;
-  static constexpr float kCellSize = 6.f;  // about the reach of a fish's eye for danger, so that it looks in few cells
+  static constexpr float kCellSize = 4.5f;  // most of what looks for contacts covers only a few cells
 
   struct Entry {
     Rect bounds;
