@@ -9,7 +9,6 @@ namespace engine::ui {
 namespace {
 
 Static<std::vector<Ref<Canvas>>> canvases;
-Static<Rect> screen;  // as the layout last saw it
 
 }  // namespace
 
@@ -25,11 +24,12 @@ RectTransform& Canvas::GetRect() const {
 
 void Canvas::UpdateAll() {
   std::erase_if(*canvases, [](const auto& canvas) { return !canvas; });
-  const bool isNewScreen = std::exchange(*screen, ScreenBounds()) != ScreenBounds();
   for (const auto& canvas : *canvases) {
     if (!canvas->IsLive()) continue;
     const auto parent = canvas->GetObject().Parent();
-    if (!parent || !parent->GetInParents<Canvas>()) Layout::Update(canvas->GetObject(), false, isNewScreen);
+    if (parent && parent->GetInParents<Canvas>()) continue;
+    const bool isNewScreen = std::exchange(canvas->laidOutIn, ScreenBounds()) != ScreenBounds();
+    Layout::Update(canvas->GetObject(), false, isNewScreen);
   }
 }
 
