@@ -14,6 +14,12 @@ struct Sensor : Component {
   int enters = 0, stays = 0;
 };
 
+/// Hears only of new contacts.
+struct Watcher : Component {
+  void OnTriggerEnter(Collider&) override { ++enters; }
+  int enters = 0;
+};
+
 /// Asks for one step's move in every frame.
 struct Swimmer : Component {
   void OnUpdate() override { body->MovePosition(body->Position() + Vec2(Time::kPhysicsStep, 0.f)); }
@@ -40,6 +46,33 @@ TEST_F(Contacts, EnterThenStayAndAFreshEnterAfterASwitch) {
   other.SetEnabled(true);
   Steps(1);
   EXPECT_EQ(sensor.enters, 2);
+}
+
+TEST_F(Contacts, EachPairMeetsOnceWhateverCellsItShares) {
+  auto& own = ColliderAt({0, 0}).SetBox({90, 4});
+  auto& sensor = own.GetObject().Add<Sensor>();
+  // Along the whole box, on the edges of cells and across them, and far away in cells that the box's share.
+  for (const float x : {-44.f, -20.f, 0.f, 3.f, 4.5f, 6.f, 9.f, 44.f}) ColliderAt({x, 0}).SetCircle(0.5f);
+  for (const Vec2& far : {Vec2(576, 0), Vec2(0, 576), Vec2(-1152, 576)}) ColliderAt(far).SetCircle(0.5f);
+  Steps(3);
+  EXPECT_EQ(sensor.enters, 8);
+  EXPECT_EQ(sensor.stays, 16);
+}
+
+TEST_F(Contacts, WhatAnObjectHearsOfFollowsItsComponents) {
+  auto& own = ColliderAt({0, 0}).SetCircle(1);
+  auto& watcher = own.GetObject().Add<Watcher>();
+  ColliderAt({0.5f, 0}).SetCircle(1);
+  Steps(3);
+  EXPECT_EQ(watcher.enters, 1);
+  // A new contact while the first goes on, and a component that hears both, come in the same step: it hears the new
+  // one begin and both go on.
+  ColliderAt({-0.5f, 0}).SetCircle(1);
+  auto& sensor = own.GetObject().Add<Sensor>();
+  Steps(2);
+  EXPECT_EQ(watcher.enters, 2);
+  EXPECT_EQ(sensor.enters, 1);
+  EXPECT_EQ(sensor.stays, 3);
 }
 
 TEST_F(Contacts, AMouthMirrorsWithItsFishAndMeetsOnlyWhatItLooksFor) {

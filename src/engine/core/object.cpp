@@ -87,7 +87,8 @@ int Object::TagIndex(std::string_view tag) {
 
 void Object::SetActive(bool value) {
   if (std::exchange(active, value) == value) return;
-  if (parent) ++parent->childrenVersion;
+  if (parent) parent->ChildrenChanged();
+  MarkForLayout();
   RefreshActivity();
 }
 
@@ -103,13 +104,14 @@ void Object::Link(Object* newParent, bool keepWorldPlacement) {
   Attach(newParent, keepWorldPlacement);
   if (parent) {
     std::erase(parent->children, this);
-    ++parent->childrenVersion;
+    parent->ChildrenChanged();
   }
   parent = newParent;
   if (parent) {
     parent->children.push_back(this);
-    ++parent->childrenVersion;
+    parent->ChildrenChanged();
   }
+  needsLayout = true;  // placed afresh under its new parent, whose branch is marked already
 }
 
 int Object::SiblingIndex() const {
@@ -120,7 +122,7 @@ void Object::SetSiblingIndex(int index) {
   auto& siblings = parent->children;
   std::erase(siblings, this);
   siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
-  ++parent->childrenVersion;
+  parent->ChildrenChanged();
 }
 
 void Object::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(parent->children.size())); }
@@ -140,6 +142,7 @@ Ref<Object> Object::FindChild(std::string_view childName) const {
 Component& Object::Adopt(std::unique_ptr<Component> component) {
   component->object = this;
   NoteContactChange(*this);
+  MarkForLayout();
   Component& adopted = *components.emplace_back(std::move(component));
   World::Get().Create(adopted);
   World::Get().Refresh(adopted);

@@ -127,6 +127,15 @@ class Object final : public Entity, public Transform {
 
   /// Grows whenever a child is added, removed, reordered or switched, so that a layout can tell when to run again.
   std::uint32_t ChildrenVersion() const { return childrenVersion; }
+  /// Whether something on this object or below it has changed in a way that the interface's layout must look at
+  /// since the layout last did: a child came, went, moved among the others or was switched, a component came, or a
+  /// rectangle changed its size or wants its group to arrange it again. A layout walks only such branches.
+  bool NeedsLayout() const { return needsLayout; }
+  /// Marks this and its ancestors.
+  void MarkForLayout() {
+    for (Object* each = this; each && !each->needsLayout; each = each->parent) each->needsLayout = true;
+  }
+  void SetNeedsLayout(bool value) { needsLayout = value; }
 
  private:
   friend class World;
@@ -139,6 +148,10 @@ class Object final : public Entity, public Transform {
   void Build(const Builder& build);
   void RefreshActivity();
   void SpreadActivity(bool value);
+  void ChildrenChanged() {
+    ++childrenVersion;
+    MarkForLayout();
+  }
 
   std::string name;
   Object* parent = nullptr;
@@ -152,6 +165,7 @@ class Object final : public Entity, public Transform {
   bool activeInScene = false;
   bool underConstruction = false;
   bool doomed = false;
+  bool needsLayout = true;
 };
 
 }  // namespace engine

@@ -59,7 +59,7 @@ void Transform::InvalidateBranch() {
 }
 
 void Transform::Refresh() const {
-  const Affine local{turnedX * scale.x, turnedY * scale.y, position};
+  const Affine local = Local();
   world = above ? above->WorldMatrix() * local : local;
   worldZ = position.z + (above ? above->worldZ : 0.f);
   stale = false;

@@ -45,6 +45,13 @@ class Transform {
     if (stale) Refresh();
     return world;
   }
+  /// The same, worked out without being kept, so that moving the branch again has nothing more to mark stale: for
+  /// what reads many small parts of something that moves in every step, once each.
+  Affine PassingWorldMatrix() const {
+    if (!stale) return world;
+    const Affine local = Local();
+    return above ? above->PassingWorldMatrix() * local : local;
+  }
 
  protected:
   Transform() = default;
@@ -59,25 +66,26 @@ class Transform {
   }
   void InvalidateBranch();
   void Refresh() const;
+  Affine Local() const { return {turnedX * scale.x, turnedY * scale.y, position}; }
   /// Moves a child among the first `freshBelow` of `below`.
   void ListFresh(const Transform& child);
   void SwapBelow(std::size_t a, std::size_t b);
 
-  Vec3 position;
-  Vec3 angles;
-  Vec3 scale{1.f};
-  Vec2 turnedX{1.f, 0.f};
-  Vec2 turnedY{0.f, 1.f};
-
+  // What working out the world matrix reads comes first, so that it lies together.
+  Transform* above = nullptr;
   // A stale transform has only stale descendants. A child that is not stale stands among the first `freshBelow` of
   // `below`, so that going stale visits only the children that have been brought up to date since, and not those that
   // nothing has read (most of a fish's parts, while nothing draws it).
-  mutable Affine world;
-  mutable float worldZ = 0.f;
   mutable bool stale = true;
   mutable std::uint32_t freshBelow = 0;
+  Vec3 position;
+  Vec3 scale{1.f};
+  Vec2 turnedX{1.f, 0.f};
+  Vec2 turnedY{0.f, 1.f};
+  mutable Affine world;
+  mutable float worldZ = 0.f;
+  Vec3 angles;
   std::uint32_t slotInAbove = 0;
-  Transform* above = nullptr;
   std::vector<Transform*> below;  // in no order
 };
 

@@ -146,10 +146,13 @@ void World::RunFocusChange(bool hasFocus) {
   if (!hasFocus) tellAll("OnPause", &Component::OnPause, true);
 }
 
-bool World::ListensToTriggers(const Object& object) {
-  return std::ranges::any_of(object.components, [](const auto& each) {
-    return each->Uses(Component::kTriggerEnter) || each->Uses(Component::kTriggerStay);
-  });
+std::uint8_t World::TriggerHooksOf(const Object& object) {
+  std::uint8_t hooks = 0;
+  for (const auto& each : object.components) {
+    if (each->Uses(Component::kTriggerEnter)) hooks |= kHearsEnter;
+    if (each->Uses(Component::kTriggerStay)) hooks |= kHearsStay;
+  }
+  return hooks;
 }
 
 void World::RunTrigger(Object& object, Collider& other, bool isEnter) {

@@ -27,7 +27,9 @@ class World {
   void RunLateUpdates() { Run(Component::kLateUpdate, "OnLateUpdate", &Component::OnLateUpdate); }
   void RunFocusChange(bool hasFocus);
   void RunTrigger(Object& object, Collider& other, bool isEnter);
-  static bool ListensToTriggers(const Object& object);
+  /// Which trigger hooks the object's components still use, as bits.
+  static constexpr std::uint8_t kHearsEnter = 1, kHearsStay = 2;
+  static std::uint8_t TriggerHooksOf(const Object& object);
 
   void DestroyDoomed();
   /// Destroys the scene's objects now.

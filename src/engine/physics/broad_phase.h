@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -9,7 +10,8 @@
 namespace engine {
 
 /// Finds the boxes that overlap a given one. It is a grid that wraps around, so the world may have any size, and it
-/// is refilled in every step, which is cheaper than keeping a tree when nearly everything moves.
+/// is refilled in every step, which is cheaper than keeping a tree when nearly everything moves. The items of one
+/// cell lie side by side, so a query reads them in one sweep.
 class BroadPhase {
  public:
   struct Item {
@@ -20,30 +22,39 @@ class BroadPhase {
 
   void Clear();
   void Insert(const Item& item);
-  /// Room for `count` pairs of an item and a cell that it covers.
-  void Reserve(std::size_t count) { entries.reserve(count); }
+  /// Sorts what was inserted into its cells; call it once before the queries.
+  void Build();
+  /// Room for `count` items, each across up to two cells.
+  void Reserve(std::size_t count) {
+    items.reserve(count);
+    entries.reserve(2 * count);
+  }
 
   /// Calls `visit(index)` once for each item of one of `kinds` that overlaps `bounds`.
   template <class Visitor>
   void Query(const Rect& bounds, std::uint64_t kinds, Visitor visit) const {
+    const int left = Coordinate(bounds.min.x), bottom = Coordinate(bounds.min.y);
     ForEachCell(bounds, [&](std::size_t cell) {
-      for (int i = heads[cell]; i >= 0; i = entries[static_cast<std::size_t>(i)].next) {
-        const Item& item = entries[static_cast<std::size_t>(i)].item;
-        if ((item.kind & kinds) == 0 || !item.bounds.Overlaps(bounds)) continue;
-        // Two boxes may share many cells; only the one with the corner of their overlap reports them.
-        const Vec2 corner = glm::max(item.bounds.min, bounds.min);
-        if (CellAt(Coordinate(corner.x), Coordinate(corner.y)) == cell) visit(item.index);
+      for (std::uint32_t i = starts[cell], end = starts[cell + 1]; i < end; ++i) {
+        const Entry& entry = entries[i];
+        if ((kinds >> entry.kindBit & 1) == 0 || !entry.bounds.Overlaps(bounds)) continue;
+        // Two boxes may share many cells; only the one with the corner of their overlap reports them. The corner's
+        // coordinates are the larger of the two boxes' lower ones, and so are its cell's.
+        if (CellAt(std::max(entry.left, left), std::max(entry.bottom, bottom)) == cell) visit(entry.index);
       }
     });
   }
 
  private:
   static constexpr int kSide = 64;
-  static constexpr float kCellSize = 3.f;
+  static constexpr std::size_t kCells = std::size_t{kSide} * kSide;
+  static constexpr float kCellSize = 4.5f;  // most of what looks for contacts covers only a few cells
 
   struct Entry {
-    Item item;
-    int next;
+    Rect bounds;
+    int left, bottom;  // the coordinates of the cell of its lower left corner
+    std::uint32_t index;
+    std::uint32_t kindBit;
   };
 
   static int Coordinate(float value) {
@@ -63,20 +74,31 @@ class BroadPhase {
     }
   }
 
-  std::array<int, std::size_t{kSide} * kSide> heads{};
+  std::vector<Item> items;
+  // The entries of cell c are entries[starts[c]] up to entries[starts[c + 1]].
+  std::array<std::uint32_t, kCells + 1> starts{};
   std::vector<Entry> entries;
 };
 
-inline void BroadPhase::Clear() {
-  heads.fill(-1);
-  entries.clear();
-}
+inline void BroadPhase::Clear() { items.clear(); }
 
-inline void BroadPhase::Insert(const Item& item) {
-  ForEachCell(item.bounds, [&](std::size_t cell) {
-    entries.push_back({item, heads[cell]});
-    heads[cell] = static_cast<int>(entries.size()) - 1;
-  });
+inline void BroadPhase::Insert(const Item& item) { items.push_back(item); }
+
+inline void BroadPhase::Build() {
+  starts.fill(0);
+  std::uint32_t total = 0;
+  for (const Item& item : items) {
+    ForEachCell(item.bounds, [&](std::size_t cell) { ++starts[cell]; });
+  }
+  for (std::size_t cell = 0; cell < kCells; ++cell) starts[cell] = total += starts[cell];
+  starts[kCells] = total;
+  entries.resize(total);
+  // Counting down from each cell's end leaves `starts` at each cell's beginning.
+  for (const Item& item : items) {
+    const Entry entry{item.bounds, Coordinate(item.bounds.min.x), Coordinate(item.bounds.min.y), item.index,
+                      static_cast<std::uint32_t>(std::countr_zero(item.kind))};
+    ForEachCell(item.bounds, [&](std::size_t cell) { entries[--starts[cell]] = entry; });
+  }
 }
 
 }  // namespace engine

@@ -51,7 +51,8 @@ Collider& Collider::DetectOnly(std::initializer_list<std::string_view> tags) {
 bool Collider::HasTag(std::string_view tag) const { return GetObject().HasTag(tag); }
 
 Shape Collider::Place() {
-  const Affine& matrix = GetObject().WorldMatrix();
+  // A fish's colliders move with it in every step, and little else reads where they stand.
+  const Affine matrix = GetObject().PassingWorldMatrix();
   worldRadius = radius * std::sqrt(std::max(LengthSquared(matrix.x), LengthSquared(matrix.y)));
   Vec2* const points = Points();
   Vec2* const worldPoints = points + count;
@@ -63,7 +64,7 @@ Shape Collider::Place() {
 }
 
 void Collider::LearnObject() {
-  listens = World::ListensToTriggers(GetObject());
+  hooks = World::TriggerHooksOf(GetObject());
   tagBit = std::uint64_t{1} << GetObject().TagIndex();
   knowsObject = true;
 }

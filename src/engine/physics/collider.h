@@ -54,9 +54,11 @@ class Collider : public Component {
   Vec2* Points() { return count <= kNear ? near.data() : far.data(); }
   /// Of its object, looked up again only when the object's components or tag have changed, since the step walks
   /// every collider and its object lies elsewhere in memory.
-  bool ListensToTriggers() {
+  bool ListensToTriggers() { return TriggerHooks() != 0; }
+  /// World::kHearsEnter and World::kHearsStay.
+  std::uint8_t TriggerHooks() {
     if (!knowsObject) LearnObject();
-    return listens;
+    return hooks;
   }
   std::uint64_t TagBit() {
     if (!knowsObject) LearnObject();
@@ -68,7 +70,7 @@ class Collider : public Component {
   std::uint64_t detectedTags = ~std::uint64_t{0};
   std::uint64_t tagBit = 0;
   bool knowsObject = false;  // see Object::ContactChanges
-  bool listens = false;
+  std::uint8_t hooks = 0;
   bool closed = false;
   std::uint32_t serial = 0;  // new each time it is switched on
   Rect worldBounds;

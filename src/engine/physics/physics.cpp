@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/core/static.h"
@@ -17,6 +18,20 @@ struct Contact {
   std::uint64_t key;
   Collider* listener;
   Collider* other;
+  std::uint8_t hooks;  // the listener's object's, as the step found them
+};
+
+/// A collider's shape in the world, copied where the tests of a pair read it: circles, capsules and boxes whole, and
+/// longer chains by their points.
+struct PlacedShape {
+  static constexpr std::size_t kNear = 4;
+  std::array<Vec2, kNear> near;
+  const Vec2* far;
+  std::uint32_t count;
+  float radius;
+  bool closed;
+
+  Shape Get() const { return {{far ? far : near.data(), count}, radius, closed}; }
 };
 
 /// What a listener's query needs, kept side by side.
@@ -24,9 +39,11 @@ struct Listener {
   Rect bounds;
   std::uint64_t detectedTags;
   std::uint32_t serial;
+  std::uint8_t hooks;
   Collider* collider;
   const Object* object;
   const Body* body;
+  PlacedShape shape;
 };
 
 /// What tells a collider that the broad phase found from the listener's own: by the index in the broad phase.
@@ -34,6 +51,8 @@ struct Candidate {
   Collider* collider;
   const Object* object;
   const Body* body;
+  std::uint32_t serial;
+  PlacedShape shape;
 };
 
 struct PhysicsState {
@@ -49,6 +68,8 @@ struct PhysicsState {
   std::vector<Contact> earlierContacts;
   BroadPhase broadPhase;
   std::uint32_t lastSerial = 0;
+  std::uint64_t switches = 0;    // colliders switched on or off so far
+  std::uint64_t everWanted = 0;  // every tag that a listener has looked for
 };
 
 Static<PhysicsState> state;
@@ -87,6 +108,7 @@ void Physics::Add(Body& body) {
 void Physics::Remove(Body& body) { TakeOut(state->bodies, body.slot).slot = body.slot; }
 
 void Physics::Add(Collider& collider) {
+  ++state->switches;
   collider.serial = ++state->lastSerial;
   collider.slot = state->colliders.size();
   state->colliders.push_back(&collider);
@@ -102,11 +124,12 @@ void Physics::Add(Collider& collider) {
     s.earlierContacts.reserve(room);
     s.listeners.reserve(room);
     s.candidates.reserve(room);
-    s.broadPhase.Reserve(2 * room);
+    s.broadPhase.Reserve(room);
   }
 }
 
 void Physics::Remove(Collider& collider) {
+  ++state->switches;
   collider.serial = 0;
   TakeOut(state->colliders, collider.slot).slot = collider.slot;
   state->bySerial[collider.serialSlot] = nullptr;
@@ -154,44 +177,79 @@ void Physics::FindContacts() {
     for (std::size_t i = 0; i < s.bySerial.size(); ++i) s.bySerial[i]->serialSlot = i;
   }
 
+  const auto shapeOf = [](Collider& collider) {
+    const Shape placed = collider.Place();
+    PlacedShape shape{.near = {},
+                      .far = nullptr,
+                      .count = static_cast<std::uint32_t>(placed.points.size()),
+                      .radius = placed.radius,
+                      .closed = placed.closed};
+    if (placed.points.size() <= PlacedShape::kNear) {
+      std::ranges::copy(placed.points, shape.near.begin());
+    } else {
+      shape.far = placed.points.data();
+    }
+    return shape;
+  };
+
+  // One walk over the colliders places the listeners and whatever has a tag that listeners look for. Those found
+  // before a listener that wants their tag for the first time ever are placed by a second walk, in that step only.
   std::uint64_t wantedTags = 0;
-  for (std::size_t i = 0; i < s.bySerial.size(); ++i) {
-    AskAhead(s.bySerial, i);
-    Collider* collider = s.bySerial[i];
-    if (collider->detectedTags == 0 || !collider->ListensToTriggers()) continue;
-    collider->Place();
-    s.listeners.push_back({collider->worldBounds, collider->detectedTags, collider->serial, collider,
-                           &collider->GetObject(), collider->body});
-    wantedTags |= collider->detectedTags;
+  const auto walk = [&](bool isFirst, std::uint64_t lateTags) {
+    for (std::size_t i = 0; i < s.bySerial.size(); ++i) {
+      AskAhead(s.bySerial, i);
+      Collider* collider = s.bySerial[i];
+      const std::uint64_t tag = collider->TagBit();
+      const bool listens = isFirst && collider->detectedTags != 0 && collider->ListensToTriggers();
+      const bool isCandidate = (tag & (isFirst ? s.everWanted : lateTags)) != 0;
+      if (!listens && !isCandidate) continue;
+      const PlacedShape shape = shapeOf(*collider);
+      if (listens) {
+        s.listeners.push_back({collider->worldBounds, collider->detectedTags, collider->serial,
+                               collider->TriggerHooks(), collider, &collider->GetObject(), collider->body, shape});
+        wantedTags |= collider->detectedTags;
+      }
+      if (isCandidate) {
+        s.broadPhase.Insert({collider->worldBounds, tag, static_cast<std::uint32_t>(s.candidates.size())});
+        s.candidates.push_back({collider, &collider->GetObject(), collider->body, collider->serial, shape});
+      }
+    }
+  };
+  walk(true, 0);
+  if (const std::uint64_t newTags = wantedTags & ~s.everWanted) {
+    s.everWanted |= newTags;
+    walk(false, newTags);
   }
-  for (std::size_t i = 0; i < s.bySerial.size(); ++i) {
-    AskAhead(s.bySerial, i);
-    Collider* collider = s.bySerial[i];
-    const std::uint64_t tag = collider->TagBit();
-    if ((tag & wantedTags) == 0) continue;
-    collider->Place();
-    s.broadPhase.Insert({collider->worldBounds, tag, static_cast<std::uint32_t>(s.candidates.size())});
-    s.candidates.push_back({collider, &collider->GetObject(), collider->body});
-  }
+  s.broadPhase.Build();
 
   // The listeners come in the order of their serials, so sorting each one's contacts sorts them all.
   for (const Listener& listener : s.listeners) {
     const std::size_t first = s.contacts.size();
+    const Shape own = listener.shape.Get();
     s.broadPhase.Query(listener.bounds, listener.detectedTags, [&](std::uint32_t index) {
       const Candidate& other = s.candidates[index];
       if (other.object == listener.object || (other.body && other.body == listener.body)) return;
-      if (!Overlap(listener.collider->Placed(), other.collider->Placed())) return;
-      s.contacts.push_back({KeyOf(listener.serial, other.collider->serial), listener.collider, other.collider});
+      if (!Overlap(own, other.shape.Get())) return;
+      s.contacts.push_back({KeyOf(listener.serial, other.serial), listener.collider, other.collider, listener.hooks});
     });
-    std::ranges::sort(s.contacts.begin() + static_cast<std::ptrdiff_t>(first), s.contacts.end(), {}, &Contact::key);
+    if (s.contacts.size() - first > 1) {
+      std::ranges::sort(s.contacts.begin() + static_cast<std::ptrdiff_t>(first), s.contacts.end(), {}, &Contact::key);
+    }
   }
 }
 
 void Physics::ReportContacts() {
-  for (const auto& [key, listener, other] : state->contacts) {
-    // An earlier report may have switched either of them off.
-    if (key != KeyOf(listener->serial, other->serial)) continue;
-    const bool isEnter = !std::ranges::binary_search(state->earlierContacts, key, {}, &Contact::key);
+  const PhysicsState& s = *state;
+  const std::uint64_t switches = s.switches;
+  // Both lists are sorted, so the last step's contacts are read alongside.
+  auto earlier = s.earlierContacts.begin();
+  for (const auto& [key, listener, other, hooks] : s.contacts) {
+    // An earlier report may have switched either of them off, or changed what hears of contacts.
+    const bool isSettled = s.switches == switches && Object::ContactChanges().empty();
+    if (!isSettled && key != KeyOf(listener->serial, other->serial)) continue;
+    while (earlier != s.earlierContacts.end() && earlier->key < key) ++earlier;
+    const bool isEnter = earlier == s.earlierContacts.end() || earlier->key != key;
+    if (isSettled && (hooks & (isEnter ? World::kHearsEnter : World::kHearsStay)) == 0) continue;
     World::Get().RunTrigger(listener->GetObject(), *other, isEnter);
   }
 }

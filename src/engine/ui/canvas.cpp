@@ -27,7 +27,9 @@ void Canvas::UpdateAll() {
   for (const auto& canvas : *canvases) {
     if (!canvas->IsLive()) continue;
     const auto parent = canvas->GetObject().Parent();
-    if (!parent || !parent->GetInParents<Canvas>()) Layout::Update(canvas->GetObject());
+    if (parent && parent->GetInParents<Canvas>()) continue;
+    const bool isNewScreen = std::exchange(canvas->laidOutIn, ScreenBounds()) != ScreenBounds();
+    Layout::Update(canvas->GetObject(), false, isNewScreen);
   }
 }
 

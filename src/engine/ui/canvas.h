@@ -27,6 +27,8 @@ class Canvas : public SortingGroup {
  private:
   void OnCreate() override;
   void Apply(DrawState& state) const override;
+
+  Rect laidOutIn;  // the screen, as its last layout saw it
 };
 
 }  // namespace engine::ui

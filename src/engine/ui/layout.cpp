@@ -134,8 +134,8 @@ void ContentSizeFitter::SetFit(Axis axis, FitMode mode) {
 ContentSizeFitter& FitWidth(Object& object) { return FitAlong(object, kHorizontal); }
 ContentSizeFitter& FitHeight(Object& object) { return FitAlong(object, kVertical); }
 
-void Layout::Update(Object& root, bool everything) {
-  if (!FindDirty(root, RectOf(root).ParentFrame(), everything)) return;
+void Layout::Update(Object& root, bool everything, bool isNewScreen) {
+  if (!FindDirty(root, RectOf(root).ParentFrame(), everything, everything || isNewScreen)) return;
   Arrange(root, kHorizontal);
   Arrange(root, kVertical);
 }
@@ -154,8 +154,10 @@ float Layout::Measure(RectTransform& rect, Axis axis) {
   return std::min(size, parts.fitter->maxSize[axis]);
 }
 
-/// Brings every rectangle up to date with its parent, and hands changes up to the groups that they affect.
-bool Layout::FindDirty(Object& object, const Rect& frame, bool everything) {
+/// Brings every rectangle up to date with its parent, and hands changes up to the groups that they affect. A branch
+/// in which nothing has changed is passed by: its rectangles catch up with their objects when read, and a parent that
+/// changes its size hands its new frame down at once.
+bool Layout::FindDirty(Object& object, const Rect& frame, bool everything, bool visitAll) {
   const Parts parts = Parts::Of(object);
   RectTransform* rect = parts.rect;
   if (rect) rect->Follow(frame);
@@ -164,16 +166,20 @@ bool Layout::FindDirty(Object& object, const Rect& frame, bool everything) {
   bool anyDirty = false;
   bool membersChanged = false;
   for (Object* child : object.Children()) {
-    if (!child->IsActive() || !FindDirty(*child, childFrame, everything)) continue;
+    if (!child->IsActive() || !(visitAll || child->NeedsLayout())) continue;
+    if (!FindDirty(*child, childFrame, everything, visitAll)) continue;
     anyDirty = true;
     const auto childRect = child->Get<RectTransform>();
     membersChanged |= childRect && childRect->layoutDirty;
   }
-  if (!rect) return anyDirty;
-
-  membersChanged |= std::exchange(rect->childrenVersion, object.ChildrenVersion()) != object.ChildrenVersion();
-  rect->layoutDirty |= everything || (parts.layout && membersChanged);
-  return anyDirty || rect->layoutDirty;
+  if (rect) {
+    membersChanged |= std::exchange(rect->childrenVersion, object.ChildrenVersion()) != object.ChildrenVersion();
+    rect->layoutDirty |= everything || (parts.layout && membersChanged);
+    anyDirty |= rect->layoutDirty;
+  }
+  // Left marked only where the arrangement below must go.
+  object.SetNeedsLayout(anyDirty);
+  return anyDirty;
 }
 
 void Layout::Arrange(Object& object, Axis axis) {
@@ -188,8 +194,9 @@ void Layout::Arrange(Object& object, Axis axis) {
     if (axis == kVertical) parts.rect->layoutDirty = false;
   }
   for (Object* child : object.Children()) {
-    if (child->IsActive()) Arrange(*child, axis);
+    if (child->IsActive() && child->NeedsLayout()) Arrange(*child, axis);
   }
+  if (axis == kVertical) object.SetNeedsLayout(false);
 }
 
 }  // namespace engine::ui

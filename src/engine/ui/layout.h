@@ -139,12 +139,14 @@ ContentSizeFitter& FitHeight(Object& object);
 /// The layout pass: all widths first, then all heights, and only where something has changed.
 class Layout {
  public:
-  static void Update(Object& root, bool everything = false);
+  /// Under an object without a rectangle, things are placed in the screen: after a change of its size, every branch
+  /// is looked at again.
+  static void Update(Object& root, bool everything = false, bool isNewScreen = false);
   /// The size that a rectangle will have along `axis` unless a group imposes another.
   static float Measure(RectTransform& rect, Axis axis);
 
  private:
-  static bool FindDirty(Object& object, const Rect& frame, bool everything);
+  static bool FindDirty(Object& object, const Rect& frame, bool everything, bool visitAll);
   static void Arrange(Object& object, Axis axis);
 };
 

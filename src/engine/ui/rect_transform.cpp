@@ -11,7 +11,11 @@ namespace engine::ui {
 
 Parts Parts::Of(const Object& object) {
   // Components are never taken off an object, so their number tells whether what a rectangle remembers still holds.
-  RectTransform* rect = object.Get<RectTransform>().Get();
+  // The layout asks this of every object in every frame: a plain search, since what an object holds is alive.
+  RectTransform* rect = nullptr;
+  for (const auto& component : object.Components()) {
+    if ((rect = dynamic_cast<RectTransform*>(component.get()))) break;
+  }
   const std::size_t count = object.Components().size();
   if (rect && rect->partsComponentCount == count) return rect->parts;
 
@@ -178,7 +182,7 @@ void RectTransform::Apply() {
 
   const Rect area = LocalRect();
   if (std::exchange(localRect, area) == area) return;
-  layoutDirty = true;
+  MarkLayoutDirty();
   for (const Object* child : object.Children()) {
     if (const auto rect = child->Get<RectTransform>()) rect->Follow(area);
   }

@@ -118,7 +118,10 @@ class RectTransform final : public Component {
   Vec2 ScreenToLocal(Vec2 screenPoint);
 
   /// Has the layout that this takes part in done again before the frame is drawn.
-  void MarkLayoutDirty() { layoutDirty = true; }
+  void MarkLayoutDirty() {
+    layoutDirty = true;
+    GetObject().MarkForLayout();
+  }
   /// Lays out this and everything under it now.
   void RebuildLayout();
 

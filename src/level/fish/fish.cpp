@@ -94,14 +94,17 @@ void Fish::ForceMoveNormal() {
 
 void Fish::OnUpdate() {
   if (!isActived) return;
-  FishState* current = StateOf(curState);
-  if (current && (curState != FishStateType::Moving || isMain)) current->UpdateState();
+  // An enemy's Moving runs on physics steps, and most fish are moving: those need not look their state up.
+  if (curState != FishStateType::Moving || isMain) {
+    if (FishState* current = StateOf(curState)) current->UpdateState();
+  }
   if (isActived && IsHaveBuff(BuffDefine::Ink)) WobbleInInk();
 }
 
 void Fish::OnPhysicsStep() {
+  if (!isActived) return;
   FishState* current = StateOf(curState);
-  if (!isActived || !current) return;
+  if (!current) return;
   if (curState != FishStateType::Moving) return current->StepState();
   if (!BuffFactory::IsHaveHardCrowControl(buffs)) current->UpdateState();
 }

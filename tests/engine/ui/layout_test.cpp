@@ -90,5 +90,26 @@ TEST_F(LayoutTest, WhatChangedWhileSwitchedOffIsLaidOutOnItsReturn) {
   EXPECT_EQ(row.Width(), 300);
 }
 
+TEST_F(LayoutTest, AChangeDeepInABranchLaidOutBeforeIsLaidOutAgain) {
+  auto& panel = AddRect(canvas, "Panel").Centered({400, 400});
+  Object& holder = panel.GetObject().AddChild("Holder");  // without a rectangle: placed in the screen
+  auto& row = AddRect(holder, "Row").At(Anchor::Left, {}, {0, 100});
+  row.Add<HorizontalLayout>().FitLength();
+  auto& cell = AddRect(row, "Cell");
+  auto& loose = AddRect(canvas, "Loose").At(Anchor::TopLeft, {50, -50}, {100, 100});
+  RunFrames(2);
+
+  cell.SetWidth(300);
+  loose.GetObject().SetParent(panel.GetObject(), /*keepWorldPlacement=*/false);
+  RunFrames(1);
+  EXPECT_EQ(row.Width(), 300);
+  // Placed under its new parent before anything asks its rectangle.
+  EXPECT_THAT(loose.GetObject().Position2D(), IsNear(-150, 150));
+
+  Screen::SetSize({720, 960});
+  RunFrames(1);
+  EXPECT_THAT(row.GetObject().Position2D(), IsNear(-720, 0));
+}
+
 }  // namespace
 }  // namespace engine::ui
