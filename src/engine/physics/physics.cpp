@@ -188,7 +188,9 @@ void Physics::FindContacts() {
 }
 
 void Physics::ReportContacts() {
-  for (const auto& [key, listener, other] : state->contacts) {
+  // By place and by copy: a report may make colliders, and the room that they make for contacts moves these.
+  for (std::size_t i = 0; i < state->contacts.size(); ++i) {
+    const auto [key, listener, other] = state->contacts[i];
     // An earlier report may have switched either of them off.
     if (key != KeyOf(listener->serial, other->serial)) continue;
     const bool isEnter = !std::ranges::binary_search(state->earlierContacts, key, {}, &Contact::key);
