@@ -151,5 +151,24 @@ TEST_F(Contacts, AStepInWhichManyMeetAtOnceNeedsNoMemoryOfItsOwn) {
   for (const auto& sensor : sensors) EXPECT_EQ(sensor->enters, 1);
 }
 
+TEST_F(Contacts, AMeetingThatMakesManyCollidersStillReportsTheOthersOfItsStep) {
+  // A meeting may switch on far more colliders than the step has made room for; the step still reports the rest.
+  struct Spawner : Component {
+    void OnTriggerEnter(Collider&) override {
+      if (++enters == 1) {
+        for (int i = 0; i < 500; ++i) ColliderAt({1000.f + static_cast<float>(i) * 10.f, 0.f}).SetCircle(1);
+      }
+    }
+    int enters = 0;
+  };
+  auto& spawner = ColliderAt({0, 0}).SetCircle(1).GetObject().Add<Spawner>();
+  ColliderAt({0.5f, 0}).SetCircle(1);
+  ColliderAt({-0.5f, 0}).SetCircle(1);
+  auto& sensor = ColliderAt({0, 0.5f}).SetCircle(1).GetObject().Add<Sensor>();
+  Steps(1);
+  EXPECT_EQ(spawner.enters, 3);
+  EXPECT_EQ(sensor.enters, 3);
+}
+
 }  // namespace
 }  // namespace engine

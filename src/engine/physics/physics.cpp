@@ -241,14 +241,16 @@ void Physics::FindContacts() {
 void Physics::ReportContacts() {
   const PhysicsState& s = *state;
   const std::uint64_t switches = s.switches;
-  // Both lists are sorted, so the last step's contacts are read alongside.
-  auto earlier = s.earlierContacts.begin();
-  for (const auto& [key, listener, other, hooks] : s.contacts) {
+  // Both lists are sorted, so the last step's contacts are read alongside. They are read by place and by copy: a
+  // report may make colliders, and the room that those make for contacts moves both lists.
+  std::size_t earlier = 0;
+  for (std::size_t i = 0; i < s.contacts.size(); ++i) {
+    const auto [key, listener, other, hooks] = s.contacts[i];
     // An earlier report may have switched either of them off, or changed what hears of contacts.
     const bool isSettled = s.switches == switches && Object::ContactChanges().empty();
     if (!isSettled && key != KeyOf(listener->serial, other->serial)) continue;
-    while (earlier != s.earlierContacts.end() && earlier->key < key) ++earlier;
-    const bool isEnter = earlier == s.earlierContacts.end() || earlier->key != key;
+    while (earlier < s.earlierContacts.size() && s.earlierContacts[earlier].key < key) ++earlier;
+    const bool isEnter = earlier == s.earlierContacts.size() || s.earlierContacts[earlier].key != key;
     if (isSettled && (hooks & (isEnter ? World::kHearsEnter : World::kHearsStay)) == 0) continue;
     World::Get().RunTrigger(listener->GetObject(), *other, isEnter);
   }
