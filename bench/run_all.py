@@ -253,6 +253,23 @@ def prepare_save(args, workdir):
     return folder, spots
 
 
+def enter_level(log, click, lobby_deadline, offers_deadline):
+    """From the lobby on into the level: what the lobby shows first (the daily gifts, what is new) gives way to the
+    same clicks as Play, and then the level's offers to Play on them."""
+    while not log.frames()[-1][3].startswith("Game"):
+        if time.time() > lobby_deadline:
+            raise RuntimeError("Play never led to the level")
+        click("gift_close")
+        click("play")
+        time.sleep(0.25)
+    clicks = log.frames()[-1][2]
+    while log.frames()[-1][2] == clicks:
+        if time.time() > offers_deadline:
+            raise RuntimeError("the level's offers never answered")
+        click("offers_play")
+        time.sleep(0.3)
+
+
 def run_game(args, workdir, save, spots, index):
     """Launch, the lobby, the busiest level and the background, in one run of the real game."""
     folder = workdir / f"data-{index}"
@@ -287,19 +304,8 @@ def run_game(args, workdir, save, spots, index):
         figures["lobby_s"] = answered[0] - launch
         if args.only_launch:
             return figures
-        while not log.first(lambda row: row[3].startswith("Game")):
-            if time.time() > launch + 90:
-                raise RuntimeError("Play never led to the level")
-            click("gift_close")
-            click("play")
-            time.sleep(0.2)
-        # The level's offers, then its banner and the fall into the water; then it plays on, the player's fish idle.
-        clicks = log.frames()[-1][2]
-        while log.frames()[-1][2] == clicks:
-            if time.time() > launch + 150:
-                raise RuntimeError("the level's offers never answered")
-            click("offers_play")
-            time.sleep(0.3)
+        enter_level(log, click, launch + 90, launch + 150)
+        # The level's banner and the fall into the water; then it plays on, the player's fish idle.
         time.sleep(6)
         level = steady_figures(process.pid, log, args.level_seconds)
         figures.update({f"level_{key}": value for key, value in level.items()})
@@ -367,19 +373,7 @@ def run_rounds(args, workdir, save, spots):
 
         for _ in range(args.level_rounds):
             start = time.time()
-            # What the lobby shows first (the daily gifts, what is new) gives way to the same clicks as Play.
-            while not scene().startswith("Game"):
-                if time.time() > start + 60:
-                    raise RuntimeError("Play never led to the level")
-                click("gift_close")
-                click("play")
-                time.sleep(0.3)
-            clicks = log.frames()[-1][2]
-            while log.frames()[-1][2] == clicks:
-                if time.time() > start + 120:
-                    raise RuntimeError("the level's offers never answered")
-                click("offers_play")
-                time.sleep(0.3)
+            enter_level(log, click, start + 60, start + 120)
             time.sleep(6 + args.level_seconds)
             in_level = memory_mib(process.pid)[0]
             while scene() != "Lobby":
