@@ -1,29 +1,18 @@
-#include "data/save/user_save_data.h"
 #include "engine/core/scene.h"
 #include "engine/physics/body.h"
 #include "level/fish/main_character.h"
 #include "level/game_controller.h"
-#include "level/game_event.h"
-#include "lobby/screen/lobby_view.h"
 #include "population/creatures/creature_controller.h"
 #include "population/creatures/waves/jellyfish_trigger.h"
-#include "support/game_test.h"
+#include "population/level_on_map.h"
 
 namespace game {
 namespace {
 
 /// The second level, moved to a map with jellyfish.
-class JellyfishTest : public GameTest {
+class JellyfishTest : public LevelOnMapTest {
  protected:
-  JellyfishTest() {
-    driver.SkipFirstScene();
-    UserSaveData::Ins()->curLevel = UserSaveData::Ins()->curConfig = 2;
-    LobbyView::dataGame->mapConfig = Template::Load("Maps/kelp_3");
-    Scene::Load("Game");
-    driver.WaitUntil("the level", [] { return *GameController::IsReady; });
-    GameEvent::OnLevelStart();  // as the loading screen does
-    Play("swim 1\n");           // through the offers
-  }
+  JellyfishTest() : LevelOnMapTest("Maps/kelp_3") {}
 
   /// One that has risen into the water where the player's fish may swim.
   static Ref<CreatureController> Jellyfish() {

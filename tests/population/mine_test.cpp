@@ -1,17 +1,14 @@
 #include "data/database.h"
-#include "data/save/user_save_data.h"
 #include "engine/core/scene.h"
 #include "foundation/pool/pool_system_no_singleton.h"
 #include "level/eating/fish_collide_with.h"
 #include "level/fish/main_character.h"
 #include "level/game_controller.h"
-#include "level/game_event.h"
-#include "lobby/screen/lobby_view.h"
 #include "population/boosters/booster_controller.h"
 #include "population/creatures/creature_controller.h"
 #include "population/creatures/waves/miner_move.h"
 #include "population/creatures/waves/miner_trigger.h"
-#include "support/game_test.h"
+#include "population/level_on_map.h"
 
 namespace game {
 namespace {
@@ -19,17 +16,9 @@ namespace {
 using namespace testing;
 
 /// The second level, moved to a map with mines.
-class MineTest : public GameTest {
+class MineTest : public LevelOnMapTest {
  protected:
-  MineTest() {
-    driver.SkipFirstScene();
-    UserSaveData::Ins()->curLevel = UserSaveData::Ins()->curConfig = 2;
-    LobbyView::dataGame->mapConfig = Template::Load("Maps/kelp_2");
-    Scene::Load("Game");
-    driver.WaitUntil("the level", [] { return *GameController::IsReady; });
-    GameEvent::OnLevelStart();  // as the loading screen does
-    Play("swim 1\n");           // through the offers
-  }
+  MineTest() : LevelOnMapTest("Maps/kelp_2") {}
 
   /// The player bites a stun pickup.
   static void Stun() {
