@@ -83,13 +83,17 @@ start() {
   done
   [ -n "$window" ] || fail "no window in 30 s"
 }
-# Waits, at most 60 s, until the game has sent the event that many times in all: each is written to the data folder's
-# analytics file as it is sent.
-wait_for_event() {
+# Whether the game has sent the event that many times in all: each is written to the data folder's analytics file as it
+# is sent.
+has_sent() {
   local seen
+  seen=$(grep -c "\"event\":\"$1\"" "$work/data/analytics.jsonl" 2>/dev/null)
+  [ "${seen:-0}" -ge "$2" ]
+}
+# Waits, at most 60 s, until it has.
+wait_for_event() {
   for _ in $(seq 600); do
-    seen=$(grep -c "\"event\":\"$1\"" "$work/data/analytics.jsonl" 2>/dev/null)
-    [ "${seen:-0}" -ge "$2" ] && return
+    has_sent "$1" "$2" && return
     kill -0 "$game_pid" 2>/dev/null || fail "the game quit before it sent $1"
     sleep 0.1
   done
@@ -135,15 +139,22 @@ PY
   [ "$status" = 0 ] || fail "the game quit with status $status"
 }
 
+# Clicks at the spot, a second apart, until the game has sent the event, as a player taps on until something happens;
+# at most 60 times.
+click_until() {
+  for _ in $(seq 60); do
+    has_sent "$3" 1 && return
+    click "$1" "$2" 1
+  done
+  has_sent "$3" 1 || fail "the game did not send $3 within 60 clicks"
+}
+
 start 1
 wait_for_event tutorial_start 1  # past the splash screen
-sleep 2                          # the tutorial's first lines
-# The tutorial's first screens each take a tap anywhere; taps below them reach none of the later controls.
-for _ in $(seq 16); do
-  click 270 880 1.2
-done
-click 362 590 1.5  # the right thumb
-click 270 735 2    # confirm
+# The tutorial's first screens each take a tap anywhere, and the right thumb's button is one such spot until the
+# choice of thumbs comes up: the clicks there go through the lines at whatever pace the game draws them.
+click_until 362 590 tutorial_joystick_choose  # the right thumb
+click_until 270 735 tutorial_joystick_select  # confirm
 close
 
 start 2
