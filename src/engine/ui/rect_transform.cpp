@@ -14,7 +14,8 @@ Parts Parts::Of(const Object& object) {
   // The layout asks this of every object in every frame: a plain search, since what an object holds is alive.
   RectTransform* rect = nullptr;
   for (const auto& component : object.Components()) {
-    if ((rect = dynamic_cast<RectTransform*>(component.get()))) break;
+    rect = dynamic_cast<RectTransform*>(component.get());
+    if (rect) break;
   }
   const std::size_t count = object.Components().size();
   if (rect && rect->partsComponentCount == count) return rect->parts;
