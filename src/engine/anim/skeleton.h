@@ -56,19 +56,20 @@ class Skeleton : public Drawable {
 
   float timeScale = 1.f;  // multiplies every track's speed
   Clock clock = Clock::Game;
-  Event<const AnimationEvent&> OnEvent;
 
  private:
+  // What each frame reads of a lane comes first, and the lanes follow the clock: a crowd of skeletons lies all over
+  // memory, and each frame reads every one.
   struct Lane {
-    Track track;
+    float fadeLeft = 0.f;  // of what the track showed before: 1 to 0
     bool isComplete = false;
     std::uint32_t plays = 0;  // tells that a listener has replaced the clip
+    Track track;
 
     // What the track showed before, frozen while it fades.
     const Clip* fadingClip = nullptr;
     float fadingTime = 0.f;
     float fadingWeight = 0.f;
-    float fadeLeft = 0.f;  // 1 to 0
   };
   struct PosedBone {
     Affine matrix;
@@ -82,8 +83,11 @@ class Skeleton : public Drawable {
   void AdvanceTrack(int index, float seconds);
   Pose CurrentPose() const;
 
-  std::shared_ptr<const Rig> rig;
   std::array<Lane, kTracks> lanes;
+  std::shared_ptr<const Rig> rig;
+
+ public:
+  Event<const AnimationEvent&> OnEvent;
 };
 
 }  // namespace engine

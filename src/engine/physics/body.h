@@ -11,6 +11,12 @@ namespace engine {
 /// little behind Position(), interpolated for smooth drawing. Placing the object directly teleports the body.
 /// Colliders on and under the object belong to this body and do not meet one another.
 class Body : public Component {
+  // What following and placing the object read comes first, beside what is read of every component.
+  Vec2 placedAt;  // where the object was last put; anything else means that the game moved it
+  float placedShare = 1.f;
+  Vec2 current;
+  Vec2 previous;
+
  public:
   static constexpr float kGravity = -9.81f;
 
@@ -36,10 +42,6 @@ class Body : public Component {
   void Place(float share);
   void Integrate();
 
-  Vec2 previous;
-  Vec2 current;
-  Vec2 placedAt;  // where the object was last put; anything else means that the game moved it
-  float placedShare = 1.f;
   std::optional<Vec2> request;
   std::size_t slot = 0;
 };

@@ -34,16 +34,23 @@ struct PlacedShape {
   Shape Get() const { return {{far ? far : near.data(), count}, radius, closed}; }
 };
 
-/// What a listener's query needs, kept side by side.
+/// What a listener's query needs, kept side by side. There are more listeners than candidates, so a listener keeps
+/// only a circle whole, and reads anything longer from its collider.
 struct Listener {
   Rect bounds;
   std::uint64_t detectedTags;
-  std::uint32_t serial;
-  std::uint8_t hooks;
   Collider* collider;
   const Object* object;
   const Body* body;
-  PlacedShape shape;
+  const Vec2* points;  // the collider's, placed in the world
+  Vec2 point;          // the first of them
+  float radius;
+  std::uint32_t count;
+  std::uint32_t serial;
+  std::uint8_t hooks;
+  bool closed;
+
+  Shape Get() const { return {{count == 1 ? &point : points, count}, radius, closed}; }
 };
 
 /// What tells a collider that the broad phase found from the listener's own: by the index in the broad phase.
@@ -177,8 +184,7 @@ void Physics::FindContacts() {
     for (std::size_t i = 0; i < s.bySerial.size(); ++i) s.bySerial[i]->serialSlot = i;
   }
 
-  const auto shapeOf = [](Collider& collider) {
-    const Shape placed = collider.Place();
+  const auto shapeOf = [](const Shape& placed) {
     PlacedShape shape{.near = {},
                       .far = nullptr,
                       .count = static_cast<std::uint32_t>(placed.points.size()),
@@ -203,15 +209,25 @@ void Physics::FindContacts() {
       const bool listens = isFirst && collider->detectedTags != 0 && collider->ListensToTriggers();
       const bool isCandidate = (tag & (isFirst ? s.everWanted : lateTags)) != 0;
       if (!listens && !isCandidate) continue;
-      const PlacedShape shape = shapeOf(*collider);
+      const Shape placed = collider->Place();
       if (listens) {
-        s.listeners.push_back({collider->worldBounds, collider->detectedTags, collider->serial,
-                               collider->TriggerHooks(), collider, &collider->GetObject(), collider->body, shape});
+        s.listeners.push_back({.bounds = collider->worldBounds,
+                               .detectedTags = collider->detectedTags,
+                               .collider = collider,
+                               .object = &collider->GetObject(),
+                               .body = collider->body,
+                               .points = placed.points.data(),
+                               .point = placed.points.empty() ? Vec2() : placed.points.front(),
+                               .radius = placed.radius,
+                               .count = static_cast<std::uint32_t>(placed.points.size()),
+                               .serial = collider->serial,
+                               .hooks = collider->TriggerHooks(),
+                               .closed = placed.closed});
         wantedTags |= collider->detectedTags;
       }
       if (isCandidate) {
         s.broadPhase.Insert({collider->worldBounds, tag, static_cast<std::uint32_t>(s.candidates.size())});
-        s.candidates.push_back({collider, &collider->GetObject(), collider->body, collider->serial, shape});
+        s.candidates.push_back({collider, &collider->GetObject(), collider->body, collider->serial, shapeOf(placed)});
       }
     }
   };
@@ -225,7 +241,7 @@ void Physics::FindContacts() {
   // The listeners come in the order of their serials, so sorting each one's contacts sorts them all.
   for (const Listener& listener : s.listeners) {
     const std::size_t first = s.contacts.size();
-    const Shape own = listener.shape.Get();
+    const Shape own = listener.Get();
     s.broadPhase.Query(listener.bounds, listener.detectedTags, [&](std::uint32_t index) {
       const Candidate& other = s.candidates[index];
       if (other.object == listener.object || (other.body && other.body == listener.body)) return;

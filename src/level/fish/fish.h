@@ -29,14 +29,34 @@ enum class SpineAnimType;
 /// The current state is updated every frame, except Moving: an enemy's runs on physics steps instead, and the player's
 /// on both. Tweens that are owned by the fish, its body, its model's object or one of its states end at its death.
 class Fish : public Component {
+  // What a fish reads of itself in every frame and step comes first, so that it lies together: the fish are many, and
+  // each of them lies elsewhere in memory.
+ public:
+  bool isActived = false;  // alive and taking part
+  bool canMove = false;    // cleared while it is bitten, sucked, pushed or pouched
+  bool facingRight = true;
+  bool isMain = false;
+
+ private:
+  bool hasStateDic = false;
+  FishStateType curState = FishStateType::Idle;
+  float directionMove = 1.f;
+
+ public:
+  float curSpeed = 0.f;
+  Ref<Body> rigid;  // from the template
+  BuffList buffs;
+
+ private:
+  // By state, filled once from allState; a fish asks for its state in every step.
+  std::array<Ref<FishState>, kFishStateKinds> stateDic;
+
  public:
   // From the template.
-  Ref<Body> rigid;
   Ref<FishBody> model;  // its object is what grows, shrinks and hides
   Ref<SpineAnim> anim;
   Ref<FishVfx> vfx;
   Ref<engine::SortingGroup> sortingGroup;
-  bool isMain = false;
   Ref<Object> display;          // tilts and spins; positive is nose up
   Ref<Object> eatTextVfxPoint;  // where score labels fly first
   Ref<Object> scorTextPoint;
@@ -47,11 +67,6 @@ class Fish : public Component {
   std::string nameFish;
   std::string nameAnalytic;
   float initScale = 1.f;
-  float curSpeed = 0.f;
-  bool isActived = false;  // alive and taking part
-  bool canMove = false;    // cleared while it is bitten, sucked, pushed or pouched
-  bool facingRight = true;
-  BuffList buffs;
   Callback<Ref<Fish>> onDead;  // once
 
   /// How often a fish has been eaten, has died or, the player's, come back to life so far, the three added together.
@@ -170,19 +185,14 @@ class Fish : public Component {
   void WobbleInInk();
   void KillTweens();
 
-  // By state, filled once from allState; a fish asks for its state in every step.
-  std::array<Ref<FishState>, kFishStateKinds> stateDic;
-  bool hasStateDic = false;
   Callback<> backToIdle{this, &Fish::ChangeIdle};  // a fish plays a clip whenever it sees food
   // Records made with the fish, one for each kind of effect, so that the first of each is given from memory the fish
   // already has: each moves to the end of `buffs` when it is first used, where it would have been made then.
   BuffList spareRecords = MakeSpareRecords();
   static BuffList MakeSpareRecords();
-  FishStateType curState = FishStateType::Idle;
   int level = 0;
   int hp = 0;
   int shield = 0;
-  float directionMove = 1.f;
   float inkAngle = 0.f;
   bool awaitsRelease = false;
 };

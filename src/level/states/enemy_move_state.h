@@ -14,6 +14,10 @@ enum class EnemyMoveType;
 
 /// An enemy's Moving state: it leaves the swimming to a strategy, which it draws anew for each life of the fish.
 class EnemyMoveState : public FishMoveState {
+  // What each physics step reads comes first, beside what is read of every component.
+  Ref<EnemyController> main;
+  std::unique_ptr<IEnemyMove> move;  // null for a kind without a strategy
+
  public:
   EnemyMoveState();
   ~EnemyMoveState() override;
@@ -36,8 +40,6 @@ class EnemyMoveState : public FishMoveState {
   void ExitState() override;
 
  private:
-  Ref<EnemyController> main;
-  std::unique_ptr<IEnemyMove> move;  // null for a kind without a strategy
   EnemyMoveType kind{};
 };
 
