@@ -40,6 +40,8 @@ void AddPausePanel(Object& parent, UIIngame& hub, UIReborn& losePanel) {
   kit::CloseButton(frame.panel).OnClick(pause, resume);
 
   hub.pauseBtn->OnClick(pause, [&pause] { pause.PauseGame(true); });
+  // Escape, or a phone's back key, pauses the level as the button would; the panel's close button resumes it.
+  hub.pauseBtn->answersBack = true;
   hub.pauseObj = root;
 }
 
