@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real game in a real window on a virtual X display: a new player clicks through the tutorial's first screens and
-# picks the right thumb, closes the window, and on the next start the game goes on from the step it had reached.
+# The real game in a real window on a virtual X display: a new player switches the full screen on and off, clicks
+# through the tutorial's first screens and picks the right thumb, closes the window, and on the next start the game
+# goes on from the step it had reached.
 # Usage: close_and_reopen.sh TIDEGULP PLAYTEST. Exits 77 (skipped) where there is no virtual display to be had.
 set -uo pipefail
 game=$1
@@ -149,8 +150,22 @@ click_until() {
   has_sent "$3" 1 || fail "the game did not send $3 within 60 clicks"
 }
 
+# Waits, at most 10 s, for the window to take the size.
+wait_for_size() {
+  for _ in $(seq 100); do
+    xdotool getwindowgeometry "$window" 2>/dev/null | grep -q "Geometry: $1\$" && return
+    sleep 0.1
+  done
+  fail "the window is not $1 but $(xdotool getwindowgeometry "$window" | grep Geometry)"
+}
+
 start 1
 wait_for_event tutorial_start 1  # past the splash screen
+# F11 fills the display and gives the window back, though no window manager stretches it here.
+xdotool key --window "$window" F11 || fail "F11"
+wait_for_size 720x1080
+xdotool key --window "$window" F11 || fail "F11"
+wait_for_size 540x960
 # The tutorial's first screens each take a tap anywhere, and the right thumb's button is one such spot until the
 # choice of thumbs comes up: the clicks there go through the lines at whatever pace the game draws them.
 click_until 362 590 tutorial_joystick_choose  # the right thumb

@@ -213,17 +213,43 @@ class Window::Shell {
 
   void SwitchFullscreen() {
     const bool isFullscreen = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window.get(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!isFullscreen) {
+      // A desktop without a window manager does not stretch the window, yet SDL then reports the display's size:
+      // the window is made that large first, as when it opens on the full screen, and is put back afterwards.
+      isStretchedByHand = !HasFrame();
+      SDL_Rect display;
+      if (isStretchedByHand && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window.get()), &display) == 0) {
+        SDL_GetWindowSize(window.get(), &windowedSize.x, &windowedSize.y);
+        SDL_GetWindowPosition(window.get(), &windowedCorner.x, &windowedCorner.y);
+        SDL_SetWindowPosition(window.get(), display.x, display.y);
+        SDL_SetWindowSize(window.get(), display.w, display.h);
+      }
+      SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+      return;
+    }
+    SDL_SetWindowFullscreen(window.get(), 0);
     // A window that opened on the full screen comes back at its ordinary size.
-    if (isFullscreen && std::exchange(openedFullscreen, false)) {
+    if (std::exchange(openedFullscreen, false)) {
       SDL_SetWindowSize(window.get(), windowedSize.x, windowedSize.y);
       SDL_SetWindowPosition(window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    } else if (isStretchedByHand) {
+      SDL_SetWindowSize(window.get(), windowedSize.x, windowedSize.y);
+      SDL_SetWindowPosition(window.get(), windowedCorner.x, windowedCorner.y);
     }
+  }
+
+  /// Whether a window manager has framed the window.
+  bool HasFrame() const {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    return SDL_GetWindowBordersSize(window.get(), &top, &left, &bottom, &right) == 0 &&
+           (top != 0 || left != 0 || bottom != 0 || right != 0);
   }
 
   SdlPtr<SDL_Window> window;
   glm::ivec2 windowedSize;
+  glm::ivec2 windowedCorner{};  // where it stood before it was stretched over the display by hand
   bool openedFullscreen;
+  bool isStretchedByHand = false;
   Painter painter;
   FrameLog frameLog;
   bool isDamaged = false;
