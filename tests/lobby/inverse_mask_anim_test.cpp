@@ -1,5 +1,7 @@
 #include "lobby/features/inverse_mask_anim.h"
 
+#include "engine/ui/inverse_mask.h"
+#include "engine/ui/rect_transform.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -54,6 +56,27 @@ TEST_F(InverseMaskAnimTest, StoppingItHidesItWithoutCallingBackAndLeavesItReadyF
   hole.Active(Count(next));
   RunSeconds(hole.timeAnim * 2);
   EXPECT_EQ(next, 1);
+}
+
+// While the hole closes in from the whole screen it spans controls besides its own, so the cover swallows touches in
+// it until it has arrived, and no longer once it is stopped.
+TEST_F(InverseMaskAnimTest, UntilItHasArrivedTheCoverLetsNoTouchThroughIt) {
+  Object& cover = Object::Create("Cover");
+  cover.Add<ui::RectTransform>();
+  auto& mask = cover.Add<ui::InverseMask>(Color{});
+  Object& holeObject = cover.AddChild("Hole");
+  holeObject.Add<ui::RectTransform>();
+  auto& closing = holeObject.Add<InverseMaskAnim>();
+
+  closing.Active({});
+  EXPECT_FALSE(mask.holeLetsTouchesThrough);
+  RunSeconds(closing.timeAnim * 2);
+  EXPECT_TRUE(mask.holeLetsTouchesThrough);
+
+  closing.Active({});
+  RunSeconds(closing.timeAnim / 2);
+  closing.Deactive();
+  EXPECT_TRUE(mask.holeLetsTouchesThrough);
 }
 
 }  // namespace

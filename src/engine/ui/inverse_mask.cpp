@@ -23,7 +23,7 @@ InverseMask::InverseMask(Color cover) {
 
 bool InverseMask::Covers(Vec2 point) const {
   RectTransform* hole = Hole();
-  const bool inHole = hole && Length(EllipseIn(*hole).Inverse().Point(point)) < 1.f;
+  const bool inHole = holeLetsTouchesThrough && hole && Length(EllipseIn(*hole).Inverse().Point(point)) < 1.f;
   return Graphic::Covers(point) && !inHole;
 }
 

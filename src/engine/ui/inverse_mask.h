@@ -14,6 +14,9 @@ class InverseMask : public Graphic {
   explicit InverseMask(Color cover);
 
   std::vector<Ref<RectTransform>> holes;
+  /// Whether touches in the hole reach what lies below it. A hole that is still closing in on its control may cover
+  /// others, so it swallows them until it has.
+  bool holeLetsTouchesThrough = true;
 
   bool Covers(Vec2 point) const override;
 

@@ -19,6 +19,9 @@ class InverseMaskAnim : public Component {
   void Deactive();
 
  private:
+  /// Of the cover that the hole is cut in.
+  void LetTouchesThrough(bool lets);
+
   Tween tween;
   bool isActived = true;  // ready to be started
 };

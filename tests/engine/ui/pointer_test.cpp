@@ -113,9 +113,14 @@ TEST_F(PointerTest, MasksClipTouchesAndASpotlightLetsThemThroughItsHole) {
   Tap({80, 0});
   EXPECT_THAT(clicks, IsEmpty());
 
-  AddRect(canvas, "Spot").Stretch().Add<InverseMask>(Color()).holes = {AddRect(canvas, "Hole")};
+  auto& spot = AddRect(canvas, "Spot").Stretch().Add<InverseMask>(Color());
+  spot.holes = {AddRect(canvas, "Hole")};
   Tap({45, 45});
   EXPECT_THAT(clicks, IsEmpty());
+  spot.holeLetsTouchesThrough = false;  // a hole that is still closing in
+  Tap({0, 45});
+  EXPECT_THAT(clicks, IsEmpty());
+  spot.holeLetsTouchesThrough = true;
   Tap({0, 45});
   EXPECT_THAT(clicks, ElementsAre("Clipped"));
 }
