@@ -41,11 +41,13 @@ TEST_F(LeagueTest, TheLeaderOfPlatinumIsPromotedToAFreshChampionBoard) {
   Play("until LeagueDialog\nuntil tappable LeagueDialog/Continue");
   EXPECT_EQ(League().userLeagueData.rank, 1);
   EXPECT_EQ(Sent("rank_increase"), 1);
+  EXPECT_EQ(LastSent("rank_increase")["tier"], "Platinum") << "a tier is sent by its name";
   EXPECT_FALSE(Save().isShowLeague);
   Play("tap LeagueDialog/Continue\nuntil NewLeagueDialog\nwait 2.5");
   EXPECT_EQ(League().userLeagueTier, LeagueTier::Champion);
   EXPECT_EQ(LobbyCrest(), "meta/league_champion") << "the lobby's crest follows at once";
   EXPECT_EQ(Sent("league_increase"), 1);
+  EXPECT_EQ(LastSent("league_increase")["tier"], "Champion");
   EXPECT_FALSE(Save().isShowNewLeague);
   Play("tap NewLeagueDialog/Continue\nuntil gone NewLeagueDialog");
 
@@ -94,6 +96,7 @@ TEST_F(LeagueTest, ThePercentagesAreTruncated) {
   EXPECT_EQ(Find<LeaderboardDialog>().topPercentText->GetText(),
             FillPercentD(engine::Strings::Get("league.top_percent"), 30));
   EXPECT_EQ(Sent("league_open"), 1);
+  EXPECT_EQ(LastSent("league_open")["tier"], "Bronze");
 }
 
 TEST_F(LeagueTest, ThePlainBoardSourceAnswersTenEmptyRowsOfTheRowDesign) {

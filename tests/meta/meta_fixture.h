@@ -1,5 +1,9 @@
 #pragma once
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
 #include "data/database.h"
 #include "data/save/leaderboard_save_data.h"
 #include "data/save/user_save_data.h"
@@ -18,6 +22,16 @@ class MetaTest : public GameTest {
   static game::RemoteAdConfig& Rules() { return game::Database::Ins()->remoteAdConfig; }
   static int Gold() { return Save().currency.GetValueCurrency(game::CurrencyDefine::GOLD); }
   static int Sent(std::string_view event) { return platform::Services::Get().analytics.Count(event); }
+  /// The parameters of the event's last sending as the analytics file has them, or an empty object.
+  nlohmann::json LastSent(std::string_view event) const {
+    nlohmann::json last = nlohmann::json::object();
+    std::ifstream file(driver.Options().dataDir / "analytics.jsonl");
+    for (std::string line; std::getline(file, line);) {
+      const auto entry = nlohmann::json::parse(line);
+      if (entry["event"] == event) last = entry["params"];
+    }
+    return last;
+  }
   static bool Shows(std::string_view name) { return playtest::Driver::Find(name).has_value(); }
 
   template <class T>

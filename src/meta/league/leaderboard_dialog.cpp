@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/save/leaderboard_save_data.h"
 #include "data/save/user_save_data.h"
+#include "engine/core/enum_name.h"
 #include "lobby/topbar/topbar.h"
 #include "meta/league/leaderboard_scroller_controller.h"
 #include "meta/league/leaderboard_scroller_item.h"
@@ -22,7 +23,7 @@ void LeaderboardDialog::OnShow() {
   const LeaderboardSaveData& league = *LeaderboardSaveData::Ins();
   Database::Tracking(AnalyticsEventDefine::league_open,
                      {AnalyticsValues::Player(), UserSaveData::Ins()->userInfo.starfishCollected,
-                      static_cast<int>(league.userLeagueTier)});
+                      engine::EnumName(league.userLeagueTier)});
 }
 
 void LeaderboardDialog::UpdateUI() {

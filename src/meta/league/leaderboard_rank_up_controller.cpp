@@ -5,6 +5,7 @@
 
 #include "data/database.h"
 #include "data/save/user_save_data.h"
+#include "engine/core/enum_name.h"
 #include "foundation/ext/list_ext.h"
 #include "meta/league/leaderboard_scroller_controller.h"
 
@@ -57,7 +58,7 @@ void LeaderboardRankUpController::PrepareBoard() {
   if (league.userLeagueData.rank == 1 && league.userLeagueTier != kTopTier) save.isShowNewLeague = true;
   if (sendTrackingEvent && save.isShowLeague) {
     Database::Tracking(AnalyticsEventDefine::rank_increase,
-                       {AnalyticsValues::Player(), starfish, static_cast<int>(league.userLeagueTier)});
+                       {AnalyticsValues::Player(), starfish, engine::EnumName(league.userLeagueTier)});
   }
 }
 

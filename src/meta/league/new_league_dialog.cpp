@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/save/leaderboard_save_data.h"
 #include "data/save/user_save_data.h"
+#include "engine/core/enum_name.h"
 #include "lobby/topbar/topbar.h"
 #include "lobby/widgets/animation_do_tween_manager.h"
 #include "meta/league/leaderboard_dialog.h"
@@ -36,7 +37,7 @@ void NewLeagueDialog::OnShow() {
   startAnimNode->SetActive(true);
   (*OnGetNewTier)();
   Database::Tracking(AnalyticsEventDefine::league_increase,
-                     {AnalyticsValues::Player(), save.userInfo.starfishCollected, static_cast<int>(newUserTier)});
+                     {AnalyticsValues::Player(), save.userInfo.starfishCollected, engine::EnumName(newUserTier)});
 }
 
 void NewLeagueDialog::UpdateUI() {
