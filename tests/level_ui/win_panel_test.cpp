@@ -1,7 +1,9 @@
+#include "data/database.h"
 #include "data/save/user_save_data.h"
 #include "engine/ui/rect_transform.h"
 #include "level/game_controller.h"
-#include "level_ui/panels/ui_result.h"
+#include "level_ui/growth/ui_menu_growth_time_mode.h"
+#include "level_ui/panels/ui_result_time_mode.h"
 #include "lobby/screen/lobby_view.h"
 #include "support/game_test.h"
 
@@ -62,6 +64,19 @@ TEST_F(WinPanel, AVideoThatIsClosedEarlyPaysNothingAndOffersTheMultiplierAgain) 
       "until tappable HouseAd/Close\ntap HouseAd/Close\nuntil tappable UIWin/Multiplier/Multiply\nuntil tappable "
       "UIWin/Continue");
   EXPECT_EQ(Gold(), goldAfterWin);
+}
+
+class TimedWinPanel : public GameTest {};
+
+TEST_F(TimedWinPanel, TheTimeBonusAndTheTotalAreWrittenInPlainDigits) {
+  Play("set /tutorialStep 99\nset /curLevel 5\nplay 1\nuntil tappable UIWin/Collect");
+  const auto panel = Scene::Find<UIResultTimeMode>(true);
+  ASSERT_TRUE(panel);
+  const int score = GameController::Ins()->report.TotalScore();
+  const std::int64_t bonus = panel->uIMenuGrowthTimeMode->TimeExtent() * Database::globalConfig()->multipleTimeBonus;
+  ASSERT_GT(bonus + score, 999) << "a total that a separator would split";
+  EXPECT_EQ(panel->bonusScoreTxt->GetText(), std::to_string(bonus));
+  EXPECT_EQ(panel->totalScoreTxt->GetText(), std::to_string(bonus + score));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "level_ui/panels/ui_result_time_mode.h"
 
+#include <string>
+
 #include "data/database.h"
 #include "foundation/ext/date_time_ext.h"
-#include "foundation/ext/string_ext.h"
 #include "level/fish/main_character.h"
 #include "level/game_controller.h"
 #include "level/in_game_define.h"
@@ -15,8 +16,9 @@ void UIResultTimeMode::Enable() {
   const std::int64_t seconds = uIMenuGrowthTimeMode->TimeExtent();
   const std::int64_t bonus = seconds * Database::globalConfig()->multipleTimeBonus;
   timeReminingTxt->SetText(DateTimeExt::ToStringTime_M_S(seconds));
-  bonusScoreTxt->SetText(StringExt::ToStringEnUs(bonus));
-  totalScoreTxt->SetText(StringExt::ToStringEnUs(bonus + gameController->report.TotalScore()));
+  // Plain digits, unlike the score above them, which keeps its thousands separators.
+  bonusScoreTxt->SetText(std::to_string(bonus));
+  totalScoreTxt->SetText(std::to_string(bonus + gameController->report.TotalScore()));
   ShowCatches();
 }
 
