@@ -42,6 +42,16 @@ TEST_F(TreasureTest, AFullTrackIsClaimedOnceAndStartsAgain) {
   EXPECT_EQ(Gold(), 520) << "paid for good";
 }
 
+TEST_F(TreasureTest, TheChestShowsTheBigRewardOfTheRulesInForce) {
+  OpenTreasure({.bigReward = 400, .adReward = 60, .adDelay = 0, .quantity = 1});
+  Rules().adQuantity.bigReward = 700;  // the rules change while the shop is kept
+  Play("tap ShopDialog/Close\nwait 1\ntap MoreGold\nuntil Buttons/Watch");
+  Watch();
+  Play("tap Buttons/Claim\nuntil tappable TapToContinue");
+  EXPECT_EQ(Gold(), 60 + 700);
+  EXPECT_EQ(playtest::Driver::TextOf("TreasureShow/Reward"), "700");
+}
+
 TEST_F(TreasureTest, TheCooldownRunsFromTheLastAdAcrossOpenings) {
   AdQuantityItem& treasure = OpenTreasure({.bigReward = 400, .adReward = 60, .adDelay = 60, .quantity = 5});
   Watch();

@@ -142,11 +142,13 @@ void AddFullScreenTreasure(Object& root, AdQuantityItem& treasure) {
   const auto chest = kit::Icon(screen, "Chest", "meta/chest_open", 560).CenterAt(Anchor::Center, {0, 80});
   kit::Label(screen, "Title", "shop.treasure_won", kit::Outlined(80, kit::kGold))
       .CenterAt(Anchor::Center, {0, 520}, {960, 120});
-  kit::Amount(screen, "Reward", "meta/coins_large", kit::Outlined(96))
-      .CenterAt(Anchor::Center, {0, -330})
-      ->SetText(std::to_string(Database::Ins()->remoteAdConfig.adQuantity.bigReward));
+  const auto reward =
+      kit::Amount(screen, "Reward", "meta/coins_large", kit::Outlined(96)).CenterAt(Anchor::Center, {0, -330});
   show.treasureObj = chest;
-  show.treasureAnim = [chest = Ref<Object>(chest)] {
+  show.treasureAnim = [chest = Ref<Object>(chest), reward = Ref<ui::Text>(reward),
+                       treasure = Ref<AdQuantityItem>(treasure)] {
+    // The shop outlives a change of the ad rules: the chest shows what this claim pays.
+    reward->SetText(std::to_string(treasure->quantityData.bigReward));
     chest->SetLocalScale(0.2f);
     return Tween::Scale(chest, 1.f, 0.6f).Ease(Ease::OutBack).RealTime();
   };
