@@ -19,7 +19,7 @@ class Object;
 using Builder = std::function<void(Object& root)>;
 
 /// A node of the scene, with a name, a tag, a layer, an active flag, a transform and components. The scene owns it;
-/// hold it by Ref. Objects and components are drawn from the recycler, so that those of one template lie together.
+/// hold it by Ref. Objects and components are drawn from the recycler, so that those made together lie together.
 class Object final : public Entity, public Transform, public Recycled {
  public:
   /// Makes an object under `parent`, or at the top of the scene.

@@ -32,7 +32,7 @@ struct Free {
 };
 
 // Trivially destructible, so that what is given back while the program ends still finds it; the blocks kept stay
-// reachable from here, and so do the slabs, through their first block.
+// reachable from here, and so do the slabs, through their first block. Any thread may take and give.
 constinit std::array<Free*, kClasses> kept{};
 constinit char* slabNext = nullptr;
 constinit char* slabEnd = nullptr;
@@ -61,7 +61,7 @@ char* NewSlab() {
 
 /// A block that has never been used, from the current slab or a new one. Called with the guard held.
 void* Cut(std::size_t blockSize) {
-  if (static_cast<std::size_t>(slabEnd - slabNext) < blockSize + sizeof(Free)) {
+  if (static_cast<std::size_t>(slabEnd - slabNext) < blockSize) {
     // The slab's first block links it to the others, so that it stays reachable; the rest of the old one is left.
     slabNext = NewSlab();
     slabEnd = slabNext + kSlab;
