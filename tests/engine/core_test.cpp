@@ -1,6 +1,7 @@
 #include <random>
 
 #include "engine/core/calendar.h"
+#include "engine/core/recycler.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "engine/physics/collider.h"
@@ -266,6 +267,40 @@ TEST_F(Core, AnObjectMayEndInTheMiddleOfAnyOfItsCallbacks) {
       EXPECT_FALSE(actor) << source;
     }
   }
+}
+
+TEST_F(Core, FreshBlocksLieOneAfterAnotherAndGivenBackOnesComeBackFirst) {
+  // Enough of a size that nothing else takes to fill several slabs.
+  constexpr std::size_t kSize = 1000, kRounded = 1008, kCount = 6000;
+  std::vector<char*> blocks(kCount);
+  const std::size_t before = AllocationCount();
+  for (char*& block : blocks) {
+    block = static_cast<char*>(recycler::Take(kSize));
+    std::fill_n(block, kSize, 'x');
+  }
+  EXPECT_LE(AllocationCount() - before, kCount * kRounded / (std::size_t{1} << 20));  // slabs, not blocks
+
+  std::size_t adjacent = 0;
+  for (std::size_t i = 1; i < kCount; ++i) adjacent += blocks[i] == blocks[i - 1] + kRounded ? 1 : 0;
+  EXPECT_GE(adjacent, kCount - 5);  // all but where one slab ends and the next begins
+  auto sorted = blocks;
+  std::ranges::sort(sorted);
+  for (std::size_t i = 0; i < kCount; ++i) {
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(sorted[i]) % __STDCPP_DEFAULT_NEW_ALIGNMENT__, 0u);
+    if (i > 0) EXPECT_GE(sorted[i] - sorted[i - 1], static_cast<std::ptrdiff_t>(kRounded));
+  }
+
+  for (char* block : blocks) recycler::Give(block, kSize);
+  std::vector<char*> again(kCount);
+  for (char*& block : again) block = static_cast<char*>(recycler::Take(kSize - 4));  // the same class
+  std::ranges::sort(again);
+  EXPECT_EQ(again, sorted);
+  for (char* block : again) recycler::Give(block, kSize);
+
+  // Larger blocks are the heap's.
+  void* large = recycler::Take(4096);
+  std::fill_n(static_cast<char*>(large), 4096, 'x');
+  recycler::Give(large, 4096);
 }
 
 TEST_F(Core, TheCalendarFollowsItsZone) {

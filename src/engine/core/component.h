@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/core/recycler.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 
@@ -13,7 +14,7 @@ class Object;
 
 /// A piece of behaviour on an object, which owns it. Override the hooks you need; a hook that is not overridden is
 /// called once and never again. The constructor runs before the component has an object: set up in OnCreate.
-class Component : public Entity {
+class Component : public Entity, public Recycled {
  public:
   Object& GetObject() const { return *object; }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/recycler.h"
 #include "engine/core/transform.h"
 
 namespace engine {
@@ -18,8 +19,8 @@ class Object;
 using Builder = std::function<void(Object& root)>;
 
 /// A node of the scene, with a name, a tag, a layer, an active flag, a transform and components. The scene owns it;
-/// hold it by Ref.
-class Object final : public Entity, public Transform {
+/// hold it by Ref. Objects and components are drawn from the recycler, so that those made together lie together.
+class Object final : public Entity, public Transform, public Recycled {
  public:
   /// Makes an object under `parent`, or at the top of the scene.
   static Object& Create(std::string name, Ref<Object> parent = {}, const Builder& build = {});

@@ -8,7 +8,8 @@ namespace engine {
 /// Small blocks of memory that are given back wait for the next request of their size, so that what the game makes
 /// and drops all the time (callbacks, routines, effects on fish) stops reaching the heap once a level has warmed up.
 /// A block is only handed out again once it has been given back, that is once whatever lived in it is gone: a
-/// handle that outlived it must tell so by its own means (a Ref's generation, a shared_ptr's count).
+/// handle that outlived it must tell so by its own means (a Ref's generation, a shared_ptr's count). Blocks that have
+/// never been used are cut in turn from large slabs, so that objects and components made together lie together.
 namespace recycler {
 
 /// At least `size` bytes, aligned as operator new aligns them.
