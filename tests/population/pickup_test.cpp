@@ -1,8 +1,11 @@
+#include "foundation/ext/list_ext.h"
 #include "foundation/pool/pool_system_no_singleton.h"
 #include "level/eating/field_of_view.h"
 #include "level/eating/fish_collide_with.h"
+#include "level/fish/enemy_controller.h"
 #include "level/fish/main_character.h"
 #include "level/game_controller.h"
+#include "level/game_event.h"
 #include "population/boosters/booster_controller.h"
 #include "support/game_test.h"
 
@@ -69,6 +72,25 @@ TEST_F(PickupTest, APickupThatNobodyTakesLeavesByTheTopWithoutEffect) {
   driver.WaitUntil("the pickup gone", [&] { return !pickup->GetObject().IsActive(); });
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(GameController::Ins()->ExtraLife(), lives);
+}
+
+TEST_F(PickupTest, AFishThatWinsDuringAPiranhaRushStaysOutOfReachAfterIt) {
+  const auto smaller = [this] {
+    return ListExt::HaveAny(Scene::FindAll<EnemyController>(),
+                            [this](const auto& fish) { return fish->isActived && fish->Level() < Player().Level(); });
+  };
+  driver.WaitUntil("a smaller fish", smaller);
+  const auto rush = Release("first_fury", Player().collideWith->GetObject().Position2D());  // hops of 3 s
+  rush->BeingEaten(*Player().collideWith);
+  driver.Wait(0.5f);
+  ASSERT_FALSE(Player().CanEat());
+
+  int completed = 0;
+  GameEvent::OnLevelComplete->Add(Owner::Application(), [&completed] { ++completed; });
+  for (int stage = 0; stage < 8; ++stage) Player().LevelUp();  // the last level, in mid-rush
+  ASSERT_EQ(completed, 1);
+  driver.WaitUntil("the rush over", [this] { return !Player().IsHaveBuff(BuffDefine::Root); }, 20.f);
+  EXPECT_FALSE(Player().CanEat());
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ class MainCharacter : public Fish {
   /// Grows by one stage at most.
   void GainExp(float gain) override;
   void LevelUp();
+  /// It has reached the level's goal, after which nothing may eat it.
+  bool IsFullGrown() const { return !expLevelUp.empty() && Level() >= LastLevel(); }
 
   /// Rewards are always doubled, and doubled again by the double-fish booster. The offer's mark adds nothing.
   bool IsX2Exp() const { return true; }

@@ -63,7 +63,8 @@ Routine B_FirstFury::Rush(std::vector<Target> targets, float hopSeconds) {
   GameEvent::OnCameraFollow(true);
   main->vfx->StopSingleVfxWithAction(FishVfxAction::Rage);
   main->RemoveBuff(BuffDefine::Root);
-  main->RemoveBuff(BuffDefine::Invisible);
+  // Winning in mid-rush made the fish safe for good, and the fish swimming out must not get it now.
+  if (!main->IsFullGrown()) main->RemoveBuff(BuffDefine::Invisible);
 }
 
 Routine B_FirstFury::Hop(Vec2 to, float seconds) {
