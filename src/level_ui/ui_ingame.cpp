@@ -141,6 +141,7 @@ void UIIngame::ShowUiYummy(Ref<MainCharacter> main) {
     const int stage = main->Stage();
     menuGrowth->UpdateFishMenu(stage);
     menuGrowth->GetSpriteAtLevelIndex(stage, newlyEdible);
+    // At the last stage nothing new becomes edible: no bubble, rather than one with the previous stage's fish.
     uiYummy->GetObject().SetActive(!newlyEdible.empty());
     uiYummy->SetUp(main, newlyEdible, {});
     uiYummy->GetObject().SetLocalScale(stage == 0 ? 1.f : kYummyScalePerStage * static_cast<float>(stage + 1));
