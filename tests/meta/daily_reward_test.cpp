@@ -9,6 +9,7 @@ namespace {
 
 using namespace testing;
 using engine::Calendar;
+using playtest::Driver;
 using DailyReward = UserDailyReward::DailyReward;
 constexpr std::int64_t kDay = 86400;
 
@@ -127,6 +128,30 @@ TEST_F(DailyGifts, ClosingTheClaimPanelStillPaysTheDayOnce) {
   EXPECT_EQ(Save().currency.GetValueCurrency(CurrencyDefine::GOLD), 50);
   EXPECT_THAT(Save().userDailyReward.dailyRewards, ElementsAre(Gift(1, true, true, false)));
   EXPECT_THAT(Sent("dailyrw_claim"), SizeIs(1));
+}
+
+TEST_F(DailyGifts, AVideoOfferWithoutAVideoSaysSoAndKeepsTheGiftAsItWas) {
+  Grid();
+  Gifts().ClaimDailyReward(1);
+  Later(2 * kDay);  // day 2 missed, day 3 today
+  const Ref<View> dialog = DialogManager::Ins()->Show(UIViewId::Dialogs::DailyRewardDialog);
+  driver.Wait(1);
+  const auto toastComesAndGoes = [this] {
+    driver.WaitUntil("the toast", [] { return Driver::Find("StatusToastDialog/Failure").has_value(); });
+    driver.WaitUntil("the toast to go", [] { return !Driver::Find("StatusToastDialog").has_value(); });
+  };
+
+  driver.Tap("DailyRewardDialog/Day2");  // a missed day, for a video
+  toastComesAndGoes();
+  EXPECT_THAT(Gifts().dailyRewards.at(1), Gift(2, true, false, true));
+
+  driver.Tap("DailyRewardDialog/Day3");
+  driver.Wait(0.5f);
+  driver.Tap("ClaimPanel/Double");
+  toastComesAndGoes();
+  const Ref<UIRewardClaimed> panel = dialog->GetObject().GetInChildren<UIRewardClaimed>(true);
+  EXPECT_FALSE(panel->IsDoubleReward());
+  EXPECT_TRUE(Driver::FindTapPoint("ClaimPanel/Double").has_value());
 }
 
 }  // namespace

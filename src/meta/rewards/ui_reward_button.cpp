@@ -2,7 +2,7 @@
 
 #include "level/game_event.h"
 #include "meta/rewards/ui_reward.h"
-#include "startup/ads/ads_handler.h"
+#include "startup/ads/rewarded_offer.h"
 
 namespace game {
 
@@ -27,12 +27,13 @@ void UIRewardButton::ToggleUI(bool isOpen, bool isClaimed, bool isRewardAds) {
 void UIRewardButton::OnClaimBtnHandle() {
   if (!adsUIObject->IsActive()) return ClaimReward();
   onRewardAdsClick();
-  AdsHandler::Ins()->ShowRewardAds({this,
-                                    [this] {
-                                      onRewardAdsSuccess();
-                                      ClaimReward();
-                                    }},
-                                   {this, [this] { onRewardAdsFail(); }}, AdsHandler::RewardAdsReason::None);
+  // Without a video the toast says so, and the day stays as it was.
+  RequestRewardedVideo({this,
+                        [this] {
+                          onRewardAdsSuccess();
+                          ClaimReward();
+                        }},
+                       {this, [this] { onRewardAdsFail(); }});
 }
 
 void UIRewardButton::ClaimReward() {

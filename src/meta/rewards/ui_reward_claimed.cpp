@@ -9,7 +9,7 @@
 #include "lobby/screen/lobby_view.h"
 #include "lobby/topbar/topbar.h"
 #include "meta/rewards/ui_reward.h"
-#include "startup/ads/ads_handler.h"
+#include "startup/ads/rewarded_offer.h"
 
 namespace game {
 namespace {
@@ -58,17 +58,16 @@ void UIRewardClaimed::UpdateUI(const std::vector<RewardData>& list) {
 void UIRewardClaimed::DoubleRewardHandle() {
   Database::Tracking(AnalyticsEventDefine::rw_click, {kPlacement, AnalyticsValues::Level()});
   Database::Tracking(AnalyticsEventDefine::rw_daily_x2_click, AnalyticsValues::Player());
-  AdsHandler::Ins()->ShowRewardAds({this,
-                                    [this] {
-                                      // Too late once the rewards are granted.
-                                      if (isRewardClaimed) return;
-                                      isDoubleReward = true;
-                                      doubleRewardButtonObj->SetActive(false);
-                                      for (const auto& cell : uIRewards) {
-                                        if (cell->GetObject().IsActive()) cell->DoubleReward();
-                                      }
-                                    }},
-                                   {}, AdsHandler::RewardAdsReason::None);
+  // Without a video the toast says so, and the x2 button stays.
+  RequestRewardedVideo({this, [this] {
+                          // Too late once the rewards are granted.
+                          if (isRewardClaimed) return;
+                          isDoubleReward = true;
+                          doubleRewardButtonObj->SetActive(false);
+                          for (const auto& cell : uIRewards) {
+                            if (cell->GetObject().IsActive()) cell->DoubleReward();
+                          }
+                        }});
 }
 
 void UIRewardClaimed::ClaimReward() {
