@@ -1,5 +1,7 @@
 #include "population/flocks/flock_controller.h"
 
+#include <algorithm>
+
 #include "data/config/fish/enemy_config.h"
 #include "level/anim/spine_anim.h"
 #include "level/fish/enemy_controller.h"
@@ -41,8 +43,10 @@ void FlockController::Active(const std::string& nameFish, const std::string& nam
   isMoveSpline = static_cast<bool>(path);
   splineFollow->SetEnabled(isMoveSpline);
   if (isMoveSpline) {
-    const auto wave = static_cast<std::size_t>(InGameDefine::GetIdxWithMainCharacterLevel(mainLevel));
-    PlaceOnPath(*path, config.lstStat.at(wave).MovementSpeed());
+    // As a single fish does, a player grown beyond the last wave (a level file with more steps) takes its stats.
+    const int wave = std::clamp(InGameDefine::GetIdxWithMainCharacterLevel(mainLevel), 0,
+                                static_cast<int>(config.lstStat.size()) - 1);
+    PlaceOnPath(*path, config.lstStat.at(static_cast<std::size_t>(wave)).MovementSpeed());
   } else {
     PlaceFree();
   }
