@@ -1,7 +1,9 @@
 #include "lobby/topbar/topbar.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "foundation/view/dialog_manager.h"
+#include "lobby/widgets/collect_gold_anim.h"
 #include "meta/meta_fixture.h"
 
 namespace game {
@@ -13,6 +15,16 @@ class TopbarTest : public MetaTest {
  protected:
   static bool InFront() { return Topbar::Ins()->canvas->sorting.layer == engine::SortingLayer::Dialog; }
   static void Show(Dialogs dialog) { DialogManager::Ins()->Show(dialog); }
+  /// The coins of the flights that are under way.
+  static int CoinsInFlight() {
+    int coins = 0;
+    for (const engine::Object* child : Topbar::Ins()->GetObject().Children()) {
+      const auto flight = child->Get<CollectGoldAnim>();
+      if (!flight || !child->IsActive()) continue;
+      for (const auto& gold : flight->golds) coins += gold->GetObject().IsActive() ? 1 : 0;
+    }
+    return coins;
+  }
   void Hide(Dialogs dialog) {
     DialogManager::Ins()->Hide(dialog);
     Play("wait 1");
@@ -35,6 +47,36 @@ TEST_F(TopbarTest, TheCounterStaysUnderADialogUntilEveryDialogThatCoveredItHasCl
   // The shop shows the gold that the player has.
   Show(Dialogs::ShopDialog);
   EXPECT_TRUE(InFront());
+}
+
+TEST_F(TopbarTest, AGainFliesACoinForEachFortyGoldAndTheCounterCountsUpAsTheyArrive) {
+  OpenLobby();
+  Topbar& bar = *Topbar::Ins();
+  for (const auto [isStarfish, gain, coins] :
+       {std::tuple(false, 1, 1), {false, 40, 1}, {false, 41, 2}, {false, 10000, 10}, {true, 3, 2}, {true, 30, 10}}) {
+    if (isStarfish) {
+      bar.PlayStarfishAnim(0, gain);
+    } else {
+      bar.PlayGoldAnim(0, gain);
+    }
+    EXPECT_EQ(CoinsInFlight(), coins) << gain << (isStarfish ? " starfish" : " gold");
+    Play("wait 3");
+    EXPECT_EQ(CoinsInFlight(), 0);
+  }
+
+  // Nothing flies for nothing, or for a spending.
+  bar.PlayGoldAnim(1000, 0);
+  bar.PlayGoldAnim(1000, -50);
+  EXPECT_EQ(CoinsInFlight(), 0);
+
+  // 100 gold in three coins of 33, 33 and 34; the counter ends on the balance.
+  bar.PlayGoldAnim(1000, 100);
+  Play("wait 1.35");
+  EXPECT_EQ(bar.updateTxt->GetText(), "1,033");
+  Play("wait 0.1");
+  EXPECT_EQ(bar.updateTxt->GetText(), "1,066");
+  Play("wait 0.1");
+  EXPECT_EQ(bar.updateTxt->GetText(), "1,000") << "the balance, once the last coin is in";
 }
 
 }  // namespace
