@@ -133,6 +133,35 @@ TEST_F(Levels, ChaptersAreRunsOfOneBackground) {
   EXPECT_THAT(next, IsNull());
 }
 
+TEST_F(Levels, BoosterLookupsKeepTheFirstEntryTheyFound) {
+  BoosterConfig boosters;
+  boosters.boosterConfig = {BoosterConfigData({.boostDefine = BoosterDefine::Speed_Boost, .valueBoost = 1}, {}),
+                            BoosterConfigData({.boostDefine = BoosterDefine::Speed_Boost, .valueBoost = 2}, {})};
+  EXPECT_EQ(boosters.GetBooster(BoosterDefine::Speed_Boost)->valueBoost, 1);
+  boosters.Replace({});
+  EXPECT_THAT(boosters.boosterConfig, SizeIs(2));
+  boosters.Replace(
+      {{.boostDefine = BoosterDefine::Speed_Boost, .valueBoost = 3}, {.boostDefine = BoosterDefine::Shrink}});
+  EXPECT_THAT(boosters.boosterConfig, ElementsAre(Field(&BoosterConfigData::valueBoost, 3), _));
+  EXPECT_EQ(boosters.GetBooster(BoosterDefine::Speed_Boost)->valueBoost, 1) << "the table is not built again";
+  EXPECT_THAT(boosters.GetBooster(BoosterDefine::Shrink), IsNull());
+
+  auto& catalogue = Database::boosterProductConfig()->boosterConfig;
+  catalogue.insert(catalogue.begin(), 2, catalogue.front());
+  catalogue[1].price = catalogue[0].price + 1;
+  EXPECT_EQ(Database::boosterProductConfig()->GetBooster(catalogue[0].boostDefine)->price, catalogue[0].price);
+}
+
+TEST_F(Levels, ASkillShowsFromItsLevel) {
+  SkillConfig& skills = *Database::skillConfig();
+  skills.skillConfig = {{.skillType = SkillType::Suck, .levelAppear = 5}};
+  for (const auto [curLevel, shows] : {std::pair(4, false), {5, true}}) {
+    Save().curLevel = curLevel;
+    EXPECT_EQ(skills.IsShowSuck(), shows) << curLevel;
+    EXPECT_FALSE(skills.IsShowSpeedBoost()) << "no dash is configured";
+  }
+}
+
 TEST_F(Levels, StatsRiseWithEachPassButNeverSinkToNothing) {
   using enum StatFishType;
   UseLevels({1, 2});
