@@ -41,8 +41,15 @@ TEST_F(ValueExtTest, OnlyTheLocalMidnightDependsOnTheZone) {
 TEST_F(ValueExtTest, NamesAreJudgedByLengthFirst) {
   using enum StringExt::UserNameReason;
   const std::pair<const char*, StringExt::UserNameReason> cases[] = {
-      {"", NotInRange},          {"Pip_2026_abcdef", Validate}, {"sixteen letters!", NotInRange},
-      {"Pip Fish", CharInvalid}, {"ööööööööö", CharInvalid},    {"Pip\n", CharInvalid}};
+      {"", NotInRange},
+      {"Pip_2026_abcdef", Validate},
+      {"sixteen letters!", NotInRange},
+      {"Pip Fish", CharInvalid},
+      {"ööööööööö", CharInvalid},
+      {"Pip\n", CharInvalid},
+      // An emoji is two units long: seven of them still fit, eight do not.
+      {"🐟🐟🐟🐟🐟🐟🐟", CharInvalid},
+      {"🐟🐟🐟🐟🐟🐟🐟🐟", NotInRange}};
   for (const auto& [name, reason] : cases) EXPECT_EQ(StringExt::IsNameValidate(name), reason) << name;
 }
 
