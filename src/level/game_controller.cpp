@@ -291,8 +291,8 @@ void GameController::RunLevel() {
 void GameController::LoseLife(Ref<Fish> /*fish*/) {
   mainCharacter->onDead = {};
   uiInGame->ForceHideBoosterSpeed();
-  // Once the level is won, a late bite costs nothing.
-  if (isWon) return;
+  // Once the level is won, or its result is out, a late bite costs nothing.
+  if (isWon || isResultOut) return;
   SetExtraLife(extraLife - 1);
   if (extraLife > 0) {
     revival = Tween::CallAfterReal(this, kReviveDelay, [this] { TryAgain(); });
@@ -303,6 +303,7 @@ void GameController::LoseLife(Ref<Fish> /*fish*/) {
 }
 
 void GameController::TryAgain(Callback<> onDone) {
+  isResultOut = false;
   Fish::NoteTurnover();
   if (const auto frenzy = FrenzyTextController::Instance()) frenzy->ResetAll();
   CameraFollow(false);
@@ -331,6 +332,15 @@ void GameController::TryAgain(Callback<> onDone) {
   GameEvent::OnShowUIYummy(mainCharacter);
   GameEvent::OnUpdateUILevel();
   GameEvent::OnPause(false);
+}
+
+// A timed level's clock can run out while a lost fish waits to come back, or falls in; it must not then come back to
+// play behind the result panel.
+void GameController::HoldComeback() {
+  isResultOut = true;
+  if (!mainCharacter || mainCharacter->Hp() > 0) return;
+  revival.Kill();
+  mainCharacter->GetObject().SetActive(false);
 }
 
 void GameController::Resume(const Callback<>& onDone) {

@@ -63,6 +63,8 @@ class GameController : public Component {
 
   /// Revives the player's fish; `onDone` runs once it can be steered.
   void TryAgain(Callback<> onDone = {});
+  /// The attempt's result is shown: from now on only the lose panel's revive brings the fish back.
+  void HoldComeback();
   void CameraFollow(bool isFollow);
   /// The level is won. Counts once in a run.
   void Result();
@@ -114,6 +116,7 @@ class GameController : public Component {
   int extraLife = 0;
   float cdDash = 0.f;
   bool isWon = false;
+  bool isResultOut = false;                                       // from the result until a revive or a restart
   Tween revival;                                                  // the wait for it, or its fall
   Callback<Ref<Fish>> whenDead{this, &GameController::LoseLife};  // made once: it is set again at every comeback
   Tween restartWait;

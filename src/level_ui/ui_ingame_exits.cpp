@@ -25,6 +25,7 @@ constexpr std::int64_t kReviveSeconds = 30;
 }  // namespace
 
 void UIIngame::ResultGame(bool isWin) {
+  gameController->HoldComeback();
   SetControlEnable(false);
   // A pause now would freeze the panel, and offer to give up a level that is over.
   pauseBtn->SetEnabled(false);

@@ -7,7 +7,10 @@
 #include "level/game_controller.h"
 #include "level/game_event.h"
 #include "level/score/floating_text_controller.h"
+#include "level_ui/controls/ui_game_control.h"
 #include "level_ui/followers/score_text.h"
+#include "level_ui/ui_countdown.h"
+#include "level_ui/ui_ingame.h"
 #include "lobby/screen/lobby_view.h"
 #include "support/game_test.h"
 
@@ -118,6 +121,57 @@ TEST_F(LevelRun, ALevelIsWonOnce) {
   EXPECT_EQ(UserSaveData::Ins()->curLevel, 2);
   Play("until UIWin");
 }
+
+/// A timed level in play, past its banner and the fall: one that is won when its clock runs out (5), and one that is
+/// lost (15); and the seconds left on its clock.
+class TimedLevelRun : public GameTest, public WithParamInterface<std::tuple<int, int>> {
+ protected:
+  TimedLevelRun() {
+    Play("set /tutorialStep 99\nset /curLevel " + std::to_string(std::get<0>(GetParam())) + R"(
+set /userDailyReward/markCanShowTutDailyReward 2
+set /userDailyReward/isFirstTimeGetDailyReward false
+set /userDailyReward/startDayDailyReward 1780272000
+set /userDailyReward/loginTime 1780272000
+set /userDailyReward/dailyRewards/- {"day":1,"isOpen":true,"isClaimed":true,"isMissed":false}
+until scene Lobby
+tap Play
+until tappable TutorialInfoDialog/Continue
+tap TutorialInfoDialog/Continue
+until tappable PreBooster/Play
+tap PreBooster/Play
+until tappable Pause
+wait 6)");
+  }
+
+  static GameController& Level() { return *GameController::Ins(); }
+  static UICountdown& Timer() { return *Level().uiInGame->timeCd; }
+};
+
+TEST_P(TimedLevelRun, AFishLostAsTheClockRunsOutComesBackOnlyThroughTheRevive) {
+  ASSERT_TRUE(Level().IsTimed());
+  ASSERT_GT(Level().ExtraLife(), 1);
+  // A life is left, and the fish would be back in a second and a fall: the clock runs out in the wait, or in the fall.
+  Timer().UpdateCountdown(std::get<1>(GetParam()), /*isAdditive=*/false, /*isSeconds=*/false);
+  Level().MainChar()->SetHp(0);
+  driver.Wait(4.f);
+
+  ASSERT_TRUE(*UIIngame::isEnd);
+  EXPECT_FALSE(Level().MainChar()->isActived);
+  EXPECT_FALSE(Level().MainChar()->GetObject().IsActive());
+  EXPECT_FALSE(Level().uiInGame->controlObj->GetObject().IsActive());
+  if (Level().Mode() == GameMode::Time) return;
+
+  Play(R"(until tappable UILose/ReviveVideo
+tap UILose/ReviveVideo
+until tappable HouseAd/Continue
+tap HouseAd/Continue
+wait 4)");
+  EXPECT_TRUE(Level().MainChar()->isActived);
+  EXPECT_FALSE(*UIIngame::isEnd);
+  EXPECT_THAT(Timer().TotalTime(), AllOf(Gt(25), Le(30)));
+}
+
+INSTANTIATE_TEST_SUITE_P(WonAndLost, TimedLevelRun, Combine(Values(5, 15), Values(1, 2)));
 
 }  // namespace
 }  // namespace game
