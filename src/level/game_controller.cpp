@@ -60,6 +60,7 @@ void GameController::OnCreate() {
                                [this] { Tween::CallAfterReal(this, kActivationDelay, &GameController::ActiveLevel); });
   GameEvent::OnLevelInitDone();
   GameEvent::OnCameraRestart->Add(this, &GameController::PrepareRestart);
+  GameEvent::OnLevelComplete->Add(this, [this] { isComplete = true; });
   Database::Tracking(AnalyticsEventDefine::level_play_click,
                      {AnalyticsValues::Player(), UserSaveData::Ins()->userInfo.starfishCollected});
   IsReady = true;
@@ -291,8 +292,9 @@ void GameController::RunLevel() {
 void GameController::LoseLife(Ref<Fish> /*fish*/) {
   mainCharacter->onDead = {};
   uiInGame->ForceHideBoosterSpeed();
-  // Once the level is won, or its result is out, a late bite costs nothing.
-  if (isWon || isResultOut) return;
+  // Once the level is won, or its result is out, a late bite costs nothing; so does one while the mermaid swims after a
+  // timed level's clock has won it.
+  if (isWon || isComplete || isResultOut) return;
   SetExtraLife(extraLife - 1);
   if (extraLife > 0) {
     revival = Tween::CallAfterReal(this, kReviveDelay, [this] { TryAgain(); });
@@ -374,6 +376,7 @@ void GameController::GameWorkWhenRestart(const HeadStart& headStart) {
   mainCharacter->SetLevel(InGameDefine::MCLevel);
   LobbyView::MarkPlayAnimGold = 0;
   report.Restart();
+  isComplete = false;
   TryAgain({this, [this, headStart] { Grant(headStart); }});
   uiInGame->ForceStopCDDashSkill();
   uiInGame->ForceStopCDSuckSkill();

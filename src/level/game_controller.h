@@ -116,8 +116,9 @@ class GameController : public Component {
   int extraLife = 0;
   float cdDash = 0.f;
   bool isWon = false;
-  bool isResultOut = false;                                       // from the result until a revive or a restart
-  Tween revival;                                                  // the wait for it, or its fall
+  bool isComplete = false;   // from the goal until a restart; a mermaid may swim on
+  bool isResultOut = false;  // from the result until a revive or a restart
+  Tween revival;             // the wait for it, or its fall
   Callback<Ref<Fish>> whenDead{this, &GameController::LoseLife};  // made once: it is set again at every comeback
   Tween restartWait;
 };

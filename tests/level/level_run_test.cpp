@@ -12,6 +12,7 @@
 #include "level_ui/ui_countdown.h"
 #include "level_ui/ui_ingame.h"
 #include "lobby/screen/lobby_view.h"
+#include "population/creatures/mermaid/mermaid_trigger.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -172,6 +173,59 @@ wait 4)");
 }
 
 INSTANTIATE_TEST_SUITE_P(WonAndLost, TimedLevelRun, Combine(Values(5, 15), Values(1, 2)));
+
+/// A Time level laid on a mermaid map, as a level file may lay it: when its clock runs out the level is won, and the
+/// mermaid swims across before the result.
+class MermaidTimeLevelRun : public GameTest {
+ protected:
+  static constexpr int kLevel = 5;
+
+  MermaidTimeLevelRun() {
+    Play("set /tutorialStep 99\nset /curLevel " + std::to_string(kLevel) + R"(
+set /userDailyReward/markCanShowTutDailyReward 2
+set /userDailyReward/isFirstTimeGetDailyReward false
+set /userDailyReward/startDayDailyReward 1780272000
+set /userDailyReward/loginTime 1780272000
+set /userDailyReward/dailyRewards/- {"day":1,"isOpen":true,"isClaimed":true,"isMissed":false}
+until scene Lobby)");
+    for (LevelRemoteConfigData& entry : Database::Ins()->levelRemote->levelConfig) {
+      if (entry.level == kLevel) entry.mapConfig = "lagoon_3";
+    }
+    Play(R"(tap Play
+until tappable TutorialInfoDialog/Continue
+tap TutorialInfoDialog/Continue
+until tappable PreBooster/Play
+tap PreBooster/Play
+until tappable Pause
+wait 6)");
+  }
+
+  static GameController& Level() { return *GameController::Ins(); }
+  static MainCharacter& Fish() { return *Level().MainChar(); }
+};
+
+TEST_F(MermaidTimeLevelRun, AFishLostWhileTheMermaidSwimsAfterTheClockCostsNothing) {
+  ASSERT_EQ(Level().Mode(), GameMode::Time);
+  ASSERT_TRUE(Scene::Find<MermaidTrigger>());
+  int completed = 0;
+  std::vector<bool> results;
+  GameEvent::OnLevelComplete->Add(Owner::Application(), [&completed] { ++completed; });
+  GameEvent::OnShowResult->Add(Owner::Application(), [&results](bool isWin) { results.push_back(isWin); });
+
+  // Lost with one life left as the clock runs out: it comes back while she swims, and is lost again.
+  Level().SetExtraLife(2);
+  Level().uiInGame->timeCd->UpdateCountdown(1, /*isAdditive=*/false, /*isSeconds=*/false);
+  Fish().SetHp(0);
+  driver.WaitUntil("the clock to run out", [&completed] { return completed > 0; });
+  driver.WaitUntil("the fish to come back", [] { return Fish().isActived; });
+  ASSERT_TRUE(results.empty());
+  Fish().SetHp(0);
+
+  Play("until UIWin");
+  EXPECT_EQ(Level().ExtraLife(), 1);
+  EXPECT_THAT(results, ElementsAre(true));
+  EXPECT_EQ(UserSaveData::Ins()->curLevel, kLevel + 1);
+}
 
 }  // namespace
 }  // namespace game
