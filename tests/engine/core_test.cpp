@@ -270,8 +270,8 @@ TEST_F(Core, AnObjectMayEndInTheMiddleOfAnyOfItsCallbacks) {
 }
 
 TEST_F(Core, FreshBlocksLieOneAfterAnotherAndGivenBackOnesComeBackFirst) {
-  // Enough of a size that nothing else takes to fill several slabs.
-  constexpr std::size_t kSize = 1000, kRounded = 1008, kCount = 6000;
+  // Enough of a size that nothing else takes to fill several slabs. A block of a cache line or more starts on a line.
+  constexpr std::size_t kSize = 1000, kRounded = 1024, kCount = 6000;
   std::vector<char*> blocks(kCount);
   const std::size_t before = AllocationCount();
   for (char*& block : blocks) {
@@ -286,7 +286,7 @@ TEST_F(Core, FreshBlocksLieOneAfterAnotherAndGivenBackOnesComeBackFirst) {
   auto sorted = blocks;
   std::ranges::sort(sorted);
   for (std::size_t i = 0; i < kCount; ++i) {
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(sorted[i]) % __STDCPP_DEFAULT_NEW_ALIGNMENT__, 0u);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(sorted[i]) % 64, 0u);
     if (i > 0) EXPECT_GE(sorted[i] - sorted[i - 1], static_cast<std::ptrdiff_t>(kRounded));
   }
 

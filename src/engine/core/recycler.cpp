@@ -17,6 +17,7 @@ constexpr std::size_t kClasses = kLargest / kStep;
 // fish's objects and components) lies together, and a walk over a thousand fish crosses a few large pages rather
 // than thousands of small ones scattered over the heap.
 constexpr std::size_t kSlab = std::size_t{2} << 20;
+constexpr std::size_t kLine = 64;
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -59,15 +60,21 @@ char* NewSlab() {
 #endif
 }
 
-/// A block that has never been used, from the current slab or a new one. Called with the guard held.
+/// A block that has never been used, from the current slab or a new one. Called with the guard held. A block of a
+/// cache line or more starts on a line, so that what is read of it first (a component's or an object's leading
+/// fields, laid out for that) takes one line rather than two.
 void* Cut(std::size_t blockSize) {
-  if (static_cast<std::size_t>(slabEnd - slabNext) < blockSize) {
+  const auto lead = [blockSize] {
+    return blockSize < kLine ? 0 : (kLine - reinterpret_cast<std::uintptr_t>(slabNext) % kLine) % kLine;
+  };
+  if (static_cast<std::size_t>(slabEnd - slabNext) < lead() + blockSize) {
     // The slab's first block links it to the others, so that it stays reachable; the rest of the old one is left.
     slabNext = NewSlab();
     slabEnd = slabNext + kSlab;
     slabs = new (slabNext) Free{slabs};
     slabNext += kStep;
   }
+  slabNext += lead();
   void* block = slabNext;
   slabNext += blockSize;
   return block;

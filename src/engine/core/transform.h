@@ -71,17 +71,18 @@ class Transform {
   void ListFresh(const Transform& child);
   void SwapBelow(std::size_t a, std::size_t b);
 
-  // What working out the world matrix reads comes first, so that it lies together.
+  // What working out the world matrix reads comes first, so that it lies together: in an object, which starts on a
+  // cache line, it all lies in the first one, up to position.y (the scale is read as a whole and a bit beyond).
   Transform* above = nullptr;
   // A stale transform has only stale descendants. A child that is not stale stands among the first `freshBelow` of
   // `below`, so that going stale visits only the children that have been brought up to date since, and not those that
   // nothing has read (most of a fish's parts, while nothing draws it).
   mutable bool stale = true;
-  mutable std::uint32_t freshBelow = 0;
-  Vec3 position;
-  Vec3 scale{1.f};
   Vec2 turnedX{1.f, 0.f};
   Vec2 turnedY{0.f, 1.f};
+  Vec3 scale{1.f};
+  Vec3 position;
+  mutable std::uint32_t freshBelow = 0;
   mutable Affine world;
   mutable float worldZ = 0.f;
   Vec3 angles;
