@@ -1,4 +1,5 @@
 #include "data/data_test.h"
+#include "engine/ui/inspector.h"
 #include "foundation/view/dialog_manager.h"
 #include "meta/inventory/area_dialog.h"
 #include "meta/inventory/booster_equiped_toggle.h"
@@ -46,6 +47,20 @@ TEST_F(Bag, ATapSendsTheBoosterToTheChosenSlotOnly) {
   driver.Wait(1);
   EXPECT_THAT(Slots(), ElementsAre(None, Stun, None));
   EXPECT_THAT(Sent("inventory_equip"), SizeIs(2));
+}
+
+TEST_F(Bag, TheChosenSlotKeepsItsNumberInFrontOfItsFrame) {
+  Open();
+  driver.Tap("AreaDialog/Slot1");
+  driver.Wait(0.5f);
+  // Back to front: the frame must come before the number that sits on its corner.
+  std::vector<std::string> order;
+  for (const auto& visible : ui::Inspector::Visible()) {
+    if (visible.object->IsWithin(*Driver::Find("AreaDialog/Slot1")->object)) order.push_back(visible.object->Name());
+  }
+  const auto frame = std::ranges::find(order, "Selection");
+  ASSERT_NE(frame, order.end());
+  EXPECT_NE(std::find(frame, order.end(), "Number"), order.end());
 }
 
 TEST_F(Bag, NothingIsEquippedWithoutAFreeIconOrASlotWhenItLands) {

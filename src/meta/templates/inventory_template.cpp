@@ -34,6 +34,8 @@ Toggle& BuildSlot(Object& parent, ui::ToggleGroup& group, AreaDialog& dialog, in
   const auto icon = kit::Icon(look, "Booster", {}, 0).Stretch(24).Hidden();
   slot.snapTrans = icon;
   dialog.slotsBoosterEquip.push_back(icon);
+  // The chosen slot's frame goes round the card and under the slot's number.
+  choice.Child("Selection").SetParent(look, false);
   kit::Badge(look, "Number", {}, kit::Hue::Blue)->SetText(std::to_string(index + 1));
   choice.OnChange(slot, [&slot](bool) { slot.ChooseEquipSlot(); });
   return slot;
@@ -68,6 +70,9 @@ DetailBooster& BuildDetail(const kit::Widget<ui::RectTransform>& area) {
   auto& detail = area.Add<DetailBooster>();
   detail.instockContentLocalize = "bag.in_stock";
   detail.contentWatchAdBtnLocalize = "common.free";
+  // The price stands on an orange plate, as it does in the shop.
+  detail.cannotBuyColor = Color::Hex(0xffb8b0);
+  detail.canBuyColor = Color();
   const auto card = kit::Card(area, "Card", kit::CardLook::Raised);
   const auto picture = kit::Box(card, "Picture").At(Anchor::TopLeft, {28, -28}, Vec2(220));
   detail.bgImg = kit::Picture(picture, "Water", "meta/book_bg").Stretch();
