@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -97,6 +99,24 @@ TEST_F(LeagueTest, ThePercentagesAreTruncated) {
             FillPercentD(engine::Strings::Get("league.top_percent"), 30));
   EXPECT_EQ(Sent("league_open"), 1);
   EXPECT_EQ(LastSent("league_open")["tier"], "Bronze");
+}
+
+TEST_F(LeagueTest, TheLaddersNamesShareTheSizeOfTheOneThatShrankMost) {
+  OpenLobby();
+  const auto sizes = [this] {
+    Play("tap League\nuntil tappable LeaderboardDialog/Close\nwait 0.5");
+    std::vector<float> each;
+    for (const Ref<UILeagueItem>& rung : Find<LeaderboardDialog>().leagueItems) {
+      each.push_back(rung->leagueName->Arranged().TypeSize());
+    }
+    Play("tap LeaderboardDialog/Close\nuntil gone LeaderboardDialog");
+    return each;
+  };
+  const std::vector<float> first = sizes();
+  ASSERT_EQ(first.size(), 5u);
+  for (const float size : first) EXPECT_FLOAT_EQ(size, first.front());
+  // Opened again, the names start over from the size they were built with rather than shrink further.
+  EXPECT_EQ(sizes(), first);
 }
 
 TEST_F(LeagueTest, ThePlainBoardSourceAnswersTenEmptyRowsOfTheRowDesign) {

@@ -1,5 +1,6 @@
 #include "data/data_test.h"
 #include "data/save/leaderboard_save_data.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text_field.h"
 #include "foundation/view/dialog_manager.h"
 #include "meta/profile/user_profile_dialog.h"
@@ -50,6 +51,18 @@ TEST_F(Profile, StagesAndLanguageAreWrittenAsAnalyticsAndTheScreenExpect) {
   view->Hide();
   driver.Wait(1);
   EXPECT_THAT(Sent("profile_close"), ElementsAre(HasSubstr("language:error")));
+}
+
+TEST_F(Profile, TheLanguageListShadesWhatHangsOverTheDialogsRimToo) {
+  const Ref<View> view = DialogManager::Ins()->Show(UIViewId::Dialogs::UserProfileDialog);
+  driver.Wait(1);
+  static_cast<UserProfileDialog&>(*view).ShowLanguageDialog();
+  driver.Frame();
+  const Rect shade = ui::RectOf(*view->GetObject().FindChild("LanguagePanel")->FindChild("Shade")).ScreenRect();
+  for (const std::string_view part : {"Ribbon", "Close"}) {
+    const Rect rect = ui::RectOf(*view->GetObject().FindChild(part)).ScreenRect();
+    EXPECT_TRUE(shade.Contains(rect.min) && shade.Contains(rect.max)) << part;
+  }
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ void LeaderboardDialog::UpdateUI() {
     if (const LeagueConfigData* data = config.GetLeagueConfig(rung->tier)) rung->SetData(*data);
     if (rung->tier == tier) selectBar->SetAnchoredPosition(ui::RectOf(rung->GetObject()).AnchoredPosition());
   }
+  MatchNameSizes(leagueItems);
   for (const Ref<UILeageWaveItem>& bar : leageWaveItems) {
     if (bar->tier <= tier) {
       bar->DoSlideAnim(0.f, 0.f);

@@ -1,6 +1,7 @@
 #include "meta/league/league_ui_data.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "data/save/leaderboard_save_data.h"
 #include "engine/ui/image.h"
@@ -23,6 +24,17 @@ const std::vector<LeagueUIData>& LeagueLooks() {
        {.localizedContent = "league_tiers.champion"}},
   };
   return looks;
+}
+
+void MatchNameSizes(const std::vector<Ref<UILeagueItem>>& rungs) {
+  float fitting = std::numeric_limits<float>::infinity();
+  for (const Ref<UILeagueItem>& rung : rungs) {
+    if (rung->nameSize <= 0.f) rung->nameSize = rung->leagueName->Style().size;
+    rung->leagueName->SetSize(rung->nameSize);
+    if (rung->leagueName->LetterCount() > 0) fitting = std::min(fitting, rung->leagueName->Arranged().TypeSize());
+  }
+  if (fitting == std::numeric_limits<float>::infinity()) return;
+  for (const Ref<UILeagueItem>& rung : rungs) rung->leagueName->SetSize(fitting);
 }
 
 const LeagueUIData& LeagueLook(LeagueTier tier) { return LeagueLook(LeagueLooks(), tier); }

@@ -36,12 +36,17 @@ class UILeagueItem : public Component {
   LeagueTier tier{};
   Ref<ui::Text> leagueName;
   Ref<ui::Text> totalPlayerDisplay;
+  float nameSize = 0.f;  // the type size that the name is built with, before the ladder matches its rungs
 
   void SetData(const LeagueConfigData& config) const {
     leagueName->SetText(config.tierDisplayName.Content());
     totalPlayerDisplay->SetText(LeaderboardConfig::ConvertAbbreviatedFormat(config.totalPlayerDisplay));
   }
 };
+
+/// Sets the names of the rungs in one type size, that of the name that has to shrink most to fit its rung, so that a
+/// short name does not stand out larger than its neighbours.
+void MatchNameSizes(const std::vector<Ref<UILeagueItem>>& rungs);
 
 /// The bar that leads up to a rung.
 class UILeageWaveItem : public Component {

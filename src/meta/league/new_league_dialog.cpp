@@ -65,6 +65,7 @@ void NewLeagueDialog::UpdateUI() {
     if (rung->tier == oldUserTier) selectBar->SetAnchoredPosition(ui::RectOf(rung->GetObject()).AnchoredPosition());
     if (rung->tier == newUserTier) newTierTransform = ui::RectOf(rung->GetObject());
   }
+  MatchNameSizes(leagueItems);
   for (const Ref<UILeageWaveItem>& bar : leageWaveItems) {
     if (bar->tier <= oldUserTier) {
       bar->DoSlideAnim(0.f, 0.f);

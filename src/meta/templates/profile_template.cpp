@@ -89,7 +89,8 @@ void BuildProfilePanel(const kit::Widget<ui::RectTransform>& panel, UserProfileD
       .OnClick(dialog, &UserProfileDialog::ShowLanguageDialog);
 }
 
-/// The language list over the profile panel, with the flags of the languages that the game has.
+/// The language list over the profile panel, with the flags of the languages that the game has. Its shade covers the
+/// whole screen, so that the ribbon and the close button that hang over the panel's rim are dimmed with the rest.
 void BuildLanguagePanel(Object& parent, UserProfileDialog& dialog) {
   const auto view = kit::Box(parent, "LanguagePanel").Hidden();
   kit::Wash(view, "Shade", kit::kDim).GetObject().Get<ui::Image>()->BlockTouches();
@@ -198,7 +199,7 @@ void BuildUserProfileDialog(Object& root) {
   const auto profile = kit::Box(frame.body, "ProfilePanel");
   BuildProfilePanel(profile, dialog);
   dialog.profileObj = profile;
-  BuildLanguagePanel(frame.panel, dialog);
+  BuildLanguagePanel(root, dialog);
   const auto picker = kit::Box(frame.body, "PickerPanel").Hidden();
   BuildPicker(picker, dialog);
   dialog.avatarObj = picker;
