@@ -371,6 +371,8 @@ void GameController::PrepareRestart() {
     if (const auto view = engine::Camera::Main()) camera.SetPosition(view->GetObject().Position());
     camera.SetActive(true);
   }
+  // The pause panel can ask again while the level empties; the restart still runs once.
+  restartWait.Kill();
   restartWait = Tween::CallAfterReal(this, kRestartDelay, [this] { CheckLoseStreak(true); });
 }
 

@@ -141,6 +141,15 @@ TEST_F(LevelRun, AFishLostJustBeforeARestartComesBackOnlyWithIt) {
   EXPECT_TRUE(Fish().isActived);
 }
 
+TEST_F(LevelRun, ARestartAskedAgainWhileItIsPreparedRunsOnce) {
+  Play("tap Pause\ntap UiPause/Restart\nwait 0.5");
+  int comebacks = 0;
+  GameEvent::OnShowUIYummy->Add(Owner::Application(), [&comebacks](Ref<MainCharacter>) { ++comebacks; });
+  Play("tap Pause\ntap UiPause/Restart\nwait 5");
+  EXPECT_EQ(comebacks, 1);
+  EXPECT_TRUE(Fish().isActived);
+}
+
 TEST_F(LevelRun, ALevelIsWonOnce) {
   int results = 0;
   GameEvent::OnShowResult->Add(Level(), [&](bool isWin) { results += isWin ? 1 : 100; });
