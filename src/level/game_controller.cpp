@@ -293,8 +293,8 @@ void GameController::LoseLife(Ref<Fish> /*fish*/) {
   mainCharacter->onDead = {};
   uiInGame->ForceHideBoosterSpeed();
   // Once the level is won, or its result is out, a late bite costs nothing; so does one while the mermaid swims after a
-  // timed level's clock has won it.
-  if (isWon || isComplete || isResultOut) return;
+  // timed level's clock has won it, and one while a restart is prepared, which brings the fish back itself.
+  if (isWon || isComplete || isResultOut || isRestarting) return;
   SetExtraLife(extraLife - 1);
   if (extraLife > 0) {
     revival = Tween::CallAfterReal(this, kReviveDelay, [this] { TryAgain(); });
@@ -340,6 +340,10 @@ void GameController::TryAgain(Callback<> onDone) {
 // play behind the result panel.
 void GameController::HoldComeback() {
   isResultOut = true;
+  StopComeback();
+}
+
+void GameController::StopComeback() {
   if (!mainCharacter || mainCharacter->Hp() > 0) return;
   revival.Kill();
   mainCharacter->GetObject().SetActive(false);
@@ -357,6 +361,9 @@ void GameController::Resume(const Callback<>& onDone) {
 
 void GameController::PrepareRestart() {
   if (!mainCharacter) return;
+  // A fish lost just before waits for the restart's fall, not for its own comeback.
+  isRestarting = true;
+  StopComeback();
   offers->StopX2ExpCheck();
   if (restartVirtualCamera) {
     // It holds the view where it stands while the level empties.
@@ -364,6 +371,8 @@ void GameController::PrepareRestart() {
     if (const auto view = engine::Camera::Main()) camera.SetPosition(view->GetObject().Position());
     camera.SetActive(true);
   }
+  // The pause panel can ask again while the level empties; the restart still runs once.
+  restartWait.Kill();
   restartWait = Tween::CallAfterReal(this, kRestartDelay, [this] { CheckLoseStreak(true); });
 }
 
@@ -377,6 +386,7 @@ void GameController::GameWorkWhenRestart(const HeadStart& headStart) {
   LobbyView::MarkPlayAnimGold = 0;
   report.Restart();
   isComplete = false;
+  isRestarting = false;
   TryAgain({this, [this, headStart] { Grant(headStart); }});
   uiInGame->ForceStopCDDashSkill();
   uiInGame->ForceStopCDSuckSkill();

@@ -105,6 +105,7 @@ class GameController : public Component {
 
   // Lives and restarts
   void LoseLife(Ref<Fish> fish);
+  void StopComeback();
   void Resume(const Callback<>& onDone);
   void PrepareRestart();
   void GameWorkWhenRestart(const HeadStart& headStart);
@@ -116,9 +117,10 @@ class GameController : public Component {
   int extraLife = 0;
   float cdDash = 0.f;
   bool isWon = false;
-  bool isComplete = false;   // from the goal until a restart; a mermaid may swim on
-  bool isResultOut = false;  // from the result until a revive or a restart
-  Tween revival;             // the wait for it, or its fall
+  bool isComplete = false;    // from the goal until a restart; a mermaid may swim on
+  bool isResultOut = false;   // from the result until a revive or a restart
+  bool isRestarting = false;  // from the restart button until the new attempt begins
+  Tween revival;              // the wait for it, or its fall
   Callback<Ref<Fish>> whenDead{this, &GameController::LoseLife};  // made once: it is set again at every comeback
   Tween restartWait;
 };

@@ -13,6 +13,7 @@
 #include "level_ui/ui_ingame.h"
 #include "lobby/screen/lobby_view.h"
 #include "population/creatures/mermaid/mermaid_trigger.h"
+#include "population/map/map_in_game_config.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -109,6 +110,44 @@ TEST_F(LevelRun, ARestartStartsTheAttemptAfresh) {
   EXPECT_EQ(Level().report.totalGold, 0);
   EXPECT_EQ(*LobbyView::MarkPlayAnimGold, 0);
   EXPECT_EQ(Level().ExtraLife(), 1 + Database::Ins()->remoteAdConfig.triggerExtraLife.extraLifeBonus);
+}
+
+TEST_F(LevelRun, AFishCaughtWhileARestartIsPreparedWaitsForTheRestart) {
+  std::vector<bool> results;
+  GameEvent::OnShowResult->Add(Owner::Application(), [&results](bool isWin) { results.push_back(isWin); });
+  const int loseStreak = UserSaveData::Ins()->ads.loseStreak;
+  Play("tap Pause\ntap UiPause/Restart\nwait 0.5");
+  Level().SetExtraLife(1);  // its last life, as the level empties
+  Die();
+  driver.Wait(1.2f);
+  EXPECT_FALSE(Level().uiInGame->loseObj->IsActive());
+
+  Play("wait 4\ntap Pause");  // the restarted attempt can be paused
+  EXPECT_TRUE(Level().uiInGame->pauseObj->IsActive());
+  EXPECT_TRUE(Fish().isActived);
+  EXPECT_THAT(results, IsEmpty());
+  EXPECT_EQ(UserSaveData::Ins()->ads.loseStreak, loseStreak);
+  EXPECT_EQ(Level().ExtraLife(), 1 + Database::Ins()->remoteAdConfig.triggerExtraLife.extraLifeBonus);
+}
+
+TEST_F(LevelRun, AFishLostJustBeforeARestartComesBackOnlyWithIt) {
+  Die();
+  Play("wait 0.3\ntap Pause\ntap UiPause/Restart\nwait 1.5");  // past its own second
+  EXPECT_FALSE(Fish().GetObject().IsActive());
+  Play("wait 1\nuntil tappable Pause");
+  EXPECT_TRUE(Fish().GetObject().IsActive());
+  EXPECT_GT(Fish().GetObject().Position().y, Level().mapConfig->RebirthPosition().y);  // falling in
+  driver.Wait(3.f);
+  EXPECT_TRUE(Fish().isActived);
+}
+
+TEST_F(LevelRun, ARestartAskedAgainWhileItIsPreparedRunsOnce) {
+  Play("tap Pause\ntap UiPause/Restart\nwait 0.5");
+  int comebacks = 0;
+  GameEvent::OnShowUIYummy->Add(Owner::Application(), [&comebacks](Ref<MainCharacter>) { ++comebacks; });
+  Play("tap Pause\ntap UiPause/Restart\nwait 5");
+  EXPECT_EQ(comebacks, 1);
+  EXPECT_TRUE(Fish().isActived);
 }
 
 TEST_F(LevelRun, ALevelIsWonOnce) {
