@@ -154,5 +154,41 @@ TEST_F(DailyGifts, AVideoOfferWithoutAVideoSaysSoAndKeepsTheGiftAsItWas) {
   EXPECT_TRUE(Driver::FindTapPoint("ClaimPanel/Double").has_value());
 }
 
+/// The daily gifts' dialog of a whole game, popped up in the lobby with the first day open and ready to claim.
+class DailyGiftsInTheLobby : public GameTest {
+ protected:
+  DailyGiftsInTheLobby() {
+    Play(R"(set /tutorialStep 99
+set /curLevel 6
+set /markCanShowTutFishBook 2
+set /markCanShowTutInventory 2
+set /userDailyReward/markCanShowTutDailyReward 2
+until scene Lobby
+until tappable DailyRewardDialog/Day1
+tap DailyRewardDialog/Day1
+until tappable ClaimPanel/Claim)");
+  }
+  static int Gold() { return UserSaveData::Ins()->currency.GetValueCurrency(CurrencyDefine::GOLD); }
+};
+
+TEST_F(DailyGiftsInTheLobby, AVideoWatchedAcrossAVisitToTheBackgroundStillDoublesTheGiftOnce) {
+  // Leaving the game grants the gift as it stands; the video, watched to its end, then adds the second half.
+  Play("tap ClaimPanel/Double\nuntil HouseAd\nfocus off\nfocus on");
+  EXPECT_EQ(Gold(), 50);
+  Play("until tappable HouseAd/Continue\ntap HouseAd/Continue\nuntil gone HouseAd\nwait 2");
+  EXPECT_EQ(Gold(), 100);
+  EXPECT_FALSE(Driver::Find("DailyRewardDialog").has_value());
+
+  driver.Restart();
+  Play("until scene Lobby");
+  EXPECT_EQ(Gold(), 100);
+  EXPECT_TRUE(UserSaveData::Ins()->userDailyReward.GetDailyReward(1)->isClaimed);
+}
+
+TEST_F(DailyGiftsInTheLobby, AVideoClosedEarlyAcrossAVisitToTheBackgroundAddsNothing) {
+  Play("tap ClaimPanel/Double\nuntil HouseAd\nfocus off\nfocus on\ntap HouseAd/Close\nuntil gone HouseAd\nwait 2");
+  EXPECT_EQ(Gold(), 50);
+}
+
 }  // namespace
 }  // namespace game

@@ -38,6 +38,7 @@ void UIRewardClaimed::UpdateUI(const std::vector<RewardData>& list) {
   rewards = list;
   isDoubleReward = false;
   isRewardClaimed = false;
+  isClaimedForPlayer = false;
   hasShown = true;
   doubleRewardButtonObj->SetActive(true);
 
@@ -60,8 +61,12 @@ void UIRewardClaimed::DoubleRewardHandle() {
   Database::Tracking(AnalyticsEventDefine::rw_daily_x2_click, AnalyticsValues::Player());
   // Without a video the toast says so, and the x2 button stays.
   RequestRewardedVideo({this, [this] {
-                          // Too late once the rewards are granted.
-                          if (isRewardClaimed) return;
+                          if (isRewardClaimed) {
+                            // The list was granted on the player's behalf while the video played, as the game
+                            // went to the background: the video still doubles it. After a press it is too late.
+                            if (isClaimedForPlayer && !isDoubleReward) TopUpToDouble();
+                            return;
+                          }
                           isDoubleReward = true;
                           doubleRewardButtonObj->SetActive(false);
                           for (const auto& cell : uIRewards) {
@@ -75,11 +80,21 @@ void UIRewardClaimed::ClaimReward() {
   if (isRewardClaimed || !hasShown) return;
   isRewardClaimed = true;
 
+  const bool hasBooster = Pay([this](float amount) { return WholeAmount(amount, isDoubleReward); });
+  onClaimAnimStart();
+  for (const auto& cell : uIRewards) {
+    if (cell->GetObject().IsActive()) cell->RunAnim();
+  }
+  const float endDelay = hasBooster && InventoryPointShown() ? kBoosterFlightSeconds : 0.f;
+  claimAnimEnd = Tween::CallAfterReal(this, endDelay, [this] { onClaimAnimEnd(); });
+}
+
+bool UIRewardClaimed::Pay(const std::function<int(float)>& amountOf) const {
   UserSaveData& save = *UserSaveData::Ins();
   std::int64_t gold = 0;
   bool hasBooster = false;
   for (const RewardData& reward : rewards) {
-    const int amount = WholeAmount(reward.amount, isDoubleReward);
+    const int amount = amountOf(reward.amount);
     if (reward.type == RewardType::Gold) {
       gold += amount;
     } else {
@@ -93,17 +108,18 @@ void UIRewardClaimed::ClaimReward() {
     save.currency.AddCurrency(CurrencyDefine::GOLD, static_cast<int>(std::min<std::int64_t>(gold, INT32_MAX)),
                               /*isRunAnim=*/true);
   }
+  return hasBooster;
+}
 
-  onClaimAnimStart();
-  for (const auto& cell : uIRewards) {
-    if (cell->GetObject().IsActive()) cell->RunAnim();
-  }
-  const float endDelay = hasBooster && InventoryPointShown() ? kBoosterFlightSeconds : 0.f;
-  claimAnimEnd = Tween::CallAfterReal(this, endDelay, [this] { onClaimAnimEnd(); });
+void UIRewardClaimed::TopUpToDouble() {
+  isDoubleReward = true;
+  Pay([](float amount) { return WholeAmount(amount, true) - WholeAmount(amount, false); });
+  UserSaveData::Ins()->ForceSave();
 }
 
 void UIRewardClaimed::ClaimUnclaimed(bool isSaved) {
   if (!hasShown || isRewardClaimed) return;
+  isClaimedForPlayer = true;
   ClaimReward();
   if (isSaved) UserSaveData::Ins()->ForceSave();
 }

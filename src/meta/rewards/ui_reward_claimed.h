@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "data/config/meta/reward_data.h"
@@ -39,12 +40,17 @@ class UIRewardClaimed : public Component {
   void OnDestroy() override;
   /// Grants a list that is on show and not yet granted.
   void ClaimUnclaimed(bool isSaved);
+  /// Adds each reward of the list, by the amount that `amountOf` makes of it; answers whether one was a booster.
+  bool Pay(const std::function<int(float)>& amountOf) const;
+  /// Grants what the doubling adds to a list already granted undoubled.
+  void TopUpToDouble();
 
   std::vector<Ref<UIRewardExt>> uIRewards;
   std::vector<RewardData> rewards;
   bool isDoubleReward = false;
   bool isRewardClaimed = false;
-  bool hasShown = false;  // a list has been put on show
+  bool isClaimedForPlayer = false;  // granted without a press: on closing, leaving, or going to the background
+  bool hasShown = false;            // a list has been put on show
   Tween claimAnimEnd;
 };
 
