@@ -63,6 +63,22 @@ TEST_F(TreasureTest, TheCooldownRunsFromTheLastAdAcrossOpenings) {
   EXPECT_EQ(treasure.watchAdContentTxt->GetText(), treasure.ContentWatchAdBtn());
 }
 
+TEST_F(TreasureTest, AClockSetBackMakesNoCooldownLongerThanItsDelay) {
+  // Set back before the shop opens again, or while its countdown runs.
+  for (const bool isOpenAgain : {true, false}) {
+    AdQuantityItem& treasure = OpenTreasure({.bigReward = 400, .adReward = 60, .adDelay = 60, .quantity = 5});
+    Watch();
+    if (isOpenAgain) Play("tap ShopDialog/Close\nuntil gone ShopDialog");
+    Play("clock -3600");
+    if (isOpenAgain) Play("tap MoreGold\nuntil Buttons/Watch");
+    Play("wait 2");
+    EXPECT_THAT(treasure.watchAdContentTxt->GetText(), testing::AnyOf("01:00", "00:59", "00:58")) << isOpenAgain;
+    Play("wait 60");
+    EXPECT_TRUE(treasure.watchAdBtn->IsInteractable()) << isOpenAgain;
+    Play("tap ShopDialog/Close\nuntil gone ShopDialog");
+  }
+}
+
 TEST_F(TreasureTest, ATrackOfNoAdsIsEmptyAndPaysNothing) {
   AdQuantityItem& treasure = OpenTreasure({.bigReward = 400, .adReward = 60, .adDelay = 0, .quantity = 0});
   EXPECT_EQ(treasure.slider->Value(), 0.f);

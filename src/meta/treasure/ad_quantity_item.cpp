@@ -1,5 +1,7 @@
 #include "meta/treasure/ad_quantity_item.h"
 
+#include <algorithm>
+
 #include "data/config/record_fields.h"
 #include "data/database.h"
 #include "data/save/user_save_data.h"
@@ -20,6 +22,10 @@ void TrackShown() {
 }
 
 UserAds& Ads() { return UserSaveData::Ins()->ads; }
+
+/// When the last ad was watched, but no later than now: after the device's clock was set back, a cooldown lasts one
+/// whole delay from now instead of until the clock has caught up again.
+std::int64_t NoLaterThanNow(std::int64_t time) { return std::min(time, DateTimeExt::UnixTimeStampUtcNow()); }
 
 }  // namespace
 
@@ -45,6 +51,7 @@ void AdQuantityItem::OnEnable() {
   UpdateButtons();
   fullScreenAnimBigRewardObj->SetActive(false);
 
+  Ads().timeAdQuantity = NoLaterThanNow(Ads().timeAdQuantity);
   const std::int64_t left = DateTimeExt::TimeRemainUtc(Ads().timeAdQuantity, quantityData.adDelay);
   if (left <= 0) {
     SetWatchReady();
@@ -123,8 +130,9 @@ void AdQuantityItem::CountDownAds() {
 }
 
 Routine AdQuantityItem::Countdown(std::int64_t duration) {
-  const std::int64_t since = Ads().timeAdQuantity;
+  std::int64_t since = Ads().timeAdQuantity;
   for (;;) {
+    since = NoLaterThanNow(since);
     const std::int64_t left = DateTimeExt::TimeRemainUtc(since, duration);
     if (left <= 0) break;
     watchAdContentTxt->SetText(DateTimeExt::ToStringTime_M_S(left));
