@@ -1,4 +1,5 @@
 #include "data/remote/firebase_remote_handle.h"
+#include "engine/ui/rect_transform.h"
 #include "level/in_game_define.h"
 #include "lobby/features/lobby_feature_fish.h"
 #include "lobby/features/lobby_feature_inventory.h"
@@ -73,6 +74,17 @@ TEST_F(SpotlightTest, BagStepsWaitForTheirPredecessorsAndTheEquipEventIsSentOnce
   EXPECT_EQ(bag.Step(), 4);
   EXPECT_EQ(Sent("tutorial_inventory_equip"), 1);
   EXPECT_EQ(Save().markCanShowTutInventory, InGameDefine::FeatureTutRun);
+}
+
+TEST_F(SpotlightTest, TheEquipTagOnTheFirstBoosterIsNotCutOffByTheTopOfTheList) {
+  Save().markCanShowTutInventory = InGameDefine::FeatureTutRun;
+  OpenUnlockingLobby();
+  Play("tap InventorySlot/Inventory\nwait 2.5\ntap InventoryDialogTutorial/Slot1\nwait 1.5");
+  const Ref<Object> tag = Find<LobbyFeatureInventory>().equipObj;
+  ASSERT_TRUE(tag && tag->IsActiveInScene());
+  const Rect shown = ui::RectOf(*tag).ScreenRect();
+  const Rect list = ui::RectOf(*Find<InventoryDialogTutorial>().GetObject().FindChild("Scroll")).ScreenRect();
+  EXPECT_TRUE(list.Contains(shown.min) && list.Contains(shown.max));
 }
 
 TEST_F(SpotlightTest, ClosingTheBagAtAnyStepCompletesItAndArmsTheBoosterHint) {

@@ -63,8 +63,9 @@ void BuildInventoryTutorial(Object& root, LobbyFeatureInventory& feature, LobbyF
     feature.Step3HandTutHandle();
     feature.Step4();
   });
+  // The tag hangs inside the card: the first row sits right under the top of the list, which would cut it off.
   feature.equipObj = kit::Badge(booster.bgImg->GetObject(), "Equip", "unlock.equip", kit::Hue::Green)
-                         .CenterAt(Anchor::Top, {0, 4})
+                         .CenterAt(Anchor::Top, {0, -24})
                          .Hidden();
   feature.closeBtn = parts.close;
   parts.close->OnClick(feature, &LobbyFeatureInventory::Step4HandTutHandle);
