@@ -42,6 +42,9 @@ App::~App() {
 void App::Frame(float realSeconds, const std::function<void()>& draw) {
   AdvanceClocks(realSeconds);
   Input::BeginFrame();
+  // What a scene load or the last frame created is started before it takes a touch: a quick tap in a new scene's first
+  // frame would otherwise find its controls as built, before they are hidden or set up.
+  world->RunStarts();
   ui::Pointers::Dispatch();
   ui::BackKey::Dispatch();
   MainQueue::Run();

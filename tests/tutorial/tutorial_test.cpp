@@ -195,6 +195,14 @@ TEST_F(TutorialTest, TheLastStepCountsTwelveAndTheButtonEntersTheFirstLevel) {
   EXPECT_EQ(Sent("tutorial_continue"), 1);
 }
 
+TEST_F(TutorialTest, AQuickTapInTheFirstFrameCannotPressTheHiddenResultButton) {
+  // Down and up within one frame, as a tap does during the hitch of the scene load.
+  Play("until scene Tutorial\ntap TutorialResult/Play\nwait 1");
+  EXPECT_EQ(Scene::Name(), "Tutorial");
+  EXPECT_EQ(CurrentStep(), 1);
+  EXPECT_EQ(Sent("tutorial_continue"), 0);
+}
+
 TEST_F(TutorialTest, TheBarShowsTheReachedPoints) {
   StartAt(1);
   ProgressBarTutorial& bar = *Controller().progressBarObj->Get<ProgressBarTutorial>();

@@ -125,6 +125,18 @@ TEST_F(PointerTest, MasksClipTouchesAndASpotlightLetsThemThroughItsHole) {
   EXPECT_THAT(clicks, ElementsAre("Clipped"));
 }
 
+/// A control that its own start takes off the screen, as a scene's start hides what waits for later.
+class HiddenWhenStarted : public Component {
+  void OnStart() override { GetObject().SetActive(false); }
+};
+
+TEST_F(PointerTest, AQuickTapInTheFirstFrameFindsTheNewControlsStarted) {
+  AddButton(canvas, "Below");
+  AddButton(canvas, "Hidden").GetObject().Add<HiddenWhenStarted>();
+  Input::PointerDown(0, ToScreen({})), Input::PointerUp(0, ToScreen({})), RunFrames(1);
+  EXPECT_THAT(clicks, ElementsAre("Below"));
+}
+
 TEST_F(PointerTest, AButtonMayGoUnderTheFinger) {
   Object& doomed = AddButton(canvas, "Doomed").GetObject();
   Press({});
