@@ -150,6 +150,18 @@ TEST_F(LevelRun, ARestartAskedAgainWhileItIsPreparedRunsOnce) {
   EXPECT_TRUE(Fish().isActived);
 }
 
+TEST_F(LevelRun, AGoalReachedWhileARestartIsPreparedWinsTheLevel) {
+  std::vector<bool> results;
+  GameEvent::OnShowResult->Add(Owner::Application(), [&results](bool isWin) { results.push_back(isWin); });
+  Play("tap Pause\ntap UiPause/Restart\nwait 0.5");
+  while (!Fish().IsFullGrown()) Fish().LevelUp();  // the last bites, as the level empties
+  Play("wait 5");
+  EXPECT_THAT(results, ElementsAre(true));
+  EXPECT_EQ(UserSaveData::Ins()->curLevel, 2);
+  EXPECT_TRUE(Fish().IsFullGrown());  // the restart did not start a new attempt under the win panel
+  Play("tap UIWin/Collect");
+}
+
 TEST_F(LevelRun, ALevelIsWonOnce) {
   int results = 0;
   GameEvent::OnShowResult->Add(Level(), [&](bool isWin) { results += isWin ? 1 : 100; });
