@@ -412,6 +412,9 @@ void GameController::CameraFollow(bool isFollow) {
 void GameController::Result() {
   // A time-out and a last bite can both end the level; it is won once.
   if (std::exchange(isWon, true)) return;
+  // The goal can still be reached while a restart is prepared; the level is won, and the restart is dropped.
+  restartWait.Kill();
+  isRestarting = false;
   GameEvent::OnShowResult(true);
   UserSaveData::Ins()->PassLevel();
 }

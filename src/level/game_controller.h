@@ -119,7 +119,7 @@ class GameController : public Component {
   bool isWon = false;
   bool isComplete = false;    // from the goal until a restart; a mermaid may swim on
   bool isResultOut = false;   // from the result until a revive or a restart
-  bool isRestarting = false;  // from the restart button until the new attempt begins
+  bool isRestarting = false;  // from the restart button until the new attempt begins, or a win
   Tween revival;              // the wait for it, or its fall
   Callback<Ref<Fish>> whenDead{this, &GameController::LoseLife};  // made once: it is set again at every comeback
   Tween restartWait;

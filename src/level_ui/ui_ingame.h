@@ -136,6 +136,7 @@ class UIIngame : public Component {
 
  private:
   void OnStart() override;
+  void OnFocus(bool hasFocus) override;
   void SetUpBoosterButtons();
   void ShowBanner(Object& banner, Callback<> onDone);
   void OpenLobby();
@@ -147,6 +148,7 @@ class UIIngame : public Component {
   AchievementLedger achievements;
   std::vector<engine::Sprite> newlyEdible;  // the fish that a meal has just made edible, filled again after each
   Tween pendingResult;
+  bool isWinPending = false;  // from the win until its panel books the gold
   bool isGoldBooked = false;
 };
 

@@ -30,11 +30,22 @@ void UIIngame::ResultGame(bool isWin) {
   // A pause now would freeze the panel, and offer to give up a level that is over.
   pauseBtn->SetEnabled(false);
   AdsHandler::Ins()->ShowBanner(isWin ? AdBannerScreenDefine::uiWin : AdBannerScreenDefine::uiLose, AdNetwork::Max);
+  isWinPending = isWin;
   pendingResult = Tween::CallAfterReal(this, kResultDelay, [this, isWin] {
     winObj->SetActive(isWin);
     loseObj->SetActive(!isWin);
     isEnd = true;
   });
+}
+
+// The won level is saved as passed at once, and its gold waits for the panel; leaving before it must not lose that
+// gold.
+void UIIngame::OnFocus(bool hasFocus) {
+  if (hasFocus || !isWinPending) return;
+  UserSaveData& save = *UserSaveData::Ins();
+  save.isGetGameLevel = true;  // the gold is for the level just played
+  BookLevelGold("level_win");
+  save.isGetGameLevel = false;
 }
 
 void UIIngame::TryAgain() {

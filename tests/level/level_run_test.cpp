@@ -150,6 +150,18 @@ TEST_F(LevelRun, ARestartAskedAgainWhileItIsPreparedRunsOnce) {
   EXPECT_TRUE(Fish().isActived);
 }
 
+TEST_F(LevelRun, AGoalReachedWhileARestartIsPreparedWinsTheLevel) {
+  std::vector<bool> results;
+  GameEvent::OnShowResult->Add(Owner::Application(), [&results](bool isWin) { results.push_back(isWin); });
+  Play("tap Pause\ntap UiPause/Restart\nwait 0.5");
+  while (!Fish().IsFullGrown()) Fish().LevelUp();  // the last bites, as the level empties
+  Play("wait 5");
+  EXPECT_THAT(results, ElementsAre(true));
+  EXPECT_EQ(UserSaveData::Ins()->curLevel, 2);
+  EXPECT_TRUE(Fish().IsFullGrown());  // the restart did not start a new attempt under the win panel
+  Play("tap UIWin/Collect");
+}
+
 TEST_F(LevelRun, ALevelIsWonOnce) {
   int results = 0;
   GameEvent::OnShowResult->Add(Level(), [&](bool isWin) { results += isWin ? 1 : 100; });
@@ -161,6 +173,25 @@ TEST_F(LevelRun, ALevelIsWonOnce) {
   EXPECT_EQ(UserSaveData::Ins()->curLevel, 2);
   Play("until UIWin");
 }
+
+/// A won level, left in one of these ways: its gold is in the save once, with the level counted once.
+class WonLevelLeft : public LevelRun, public WithParamInterface<const char*> {};
+
+TEST_P(WonLevelLeft, KeepsItsGoldOnce) {
+  const int gold = UserSaveData::Ins()->currency.GetValueCurrency(CurrencyDefine::GOLD);
+  Level().report.AddGoldReport(5);
+  const int levelGold = Level().report.totalGold;
+  ASSERT_GT(levelGold, 0);
+  GameEvent::OnLevelEnd();
+  Play(GetParam());
+  Play("until scene Lobby\nexpect /curLevel 2\nexpect /currency/currencies/0/value " +
+       std::to_string(gold + levelGold));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orderings, WonLevelLeft,
+                         Values("wait 0.5\nrestart",  // in the second before the panel
+                                "wait 0.5\nfocus off\nfocus on\nuntil UIWin\nwait 3\nrestart",  // away and back in it
+                                "until UIWin\nwait 3\nfocus off\nrestart"));                    // from the panel
 
 /// A timed level in play, past its banner and the fall: one that is won when its clock runs out (5), and one that is
 /// lost (15); and the seconds left on its clock.
