@@ -1,3 +1,5 @@
+#include <string>
+
 #include "data/database.h"
 #include "data/save/user_save_data.h"
 #include "engine/render/camera.h"
@@ -193,25 +195,33 @@ INSTANTIATE_TEST_SUITE_P(Orderings, WonLevelLeft,
                                 "wait 0.5\nfocus off\nfocus on\nuntil UIWin\nwait 3\nrestart",  // away and back in it
                                 "until UIWin\nwait 3\nfocus off\nrestart"));                    // from the panel
 
-/// A timed level in play, past its banner and the fall: one that is won when its clock runs out (5), and one that is
-/// lost (15); and the seconds left on its clock.
-class TimedLevelRun : public GameTest, public WithParamInterface<std::tuple<int, int>> {
- protected:
-  TimedLevelRun() {
-    Play("set /tutorialStep 99\nset /curLevel " + std::to_string(std::get<0>(GetParam())) + R"(
+/// A save past the tutorial and today's gift at `level`, up to the lobby.
+std::string AtLevelInTheLobby(int level) {
+  return "set /tutorialStep 99\nset /curLevel " + std::to_string(level) + R"(
 set /userDailyReward/markCanShowTutDailyReward 2
 set /userDailyReward/isFirstTimeGetDailyReward false
 set /userDailyReward/startDayDailyReward 1780272000
 set /userDailyReward/loginTime 1780272000
 set /userDailyReward/dailyRewards/- {"day":1,"isOpen":true,"isClaimed":true,"isMissed":false}
-until scene Lobby
-tap Play
+until scene Lobby)";
+}
+
+/// From the lobby into the level, past its tip, its offers, its banner and the fall.
+constexpr const char* kIntoTheLevel = R"(tap Play
 until tappable TutorialInfoDialog/Continue
 tap TutorialInfoDialog/Continue
 until tappable PreBooster/Play
 tap PreBooster/Play
 until tappable Pause
-wait 6)");
+wait 6)";
+
+/// A timed level in play, past its banner and the fall: one that is won when its clock runs out (5), and one that is
+/// lost (15); and the seconds left on its clock.
+class TimedLevelRun : public GameTest, public WithParamInterface<std::tuple<int, int>> {
+ protected:
+  TimedLevelRun() {
+    Play(AtLevelInTheLobby(std::get<0>(GetParam())));
+    Play(kIntoTheLevel);
   }
 
   static GameController& Level() { return *GameController::Ins(); }
@@ -251,23 +261,11 @@ class MermaidTimeLevelRun : public GameTest {
   static constexpr int kLevel = 5;
 
   MermaidTimeLevelRun() {
-    Play("set /tutorialStep 99\nset /curLevel " + std::to_string(kLevel) + R"(
-set /userDailyReward/markCanShowTutDailyReward 2
-set /userDailyReward/isFirstTimeGetDailyReward false
-set /userDailyReward/startDayDailyReward 1780272000
-set /userDailyReward/loginTime 1780272000
-set /userDailyReward/dailyRewards/- {"day":1,"isOpen":true,"isClaimed":true,"isMissed":false}
-until scene Lobby)");
+    Play(AtLevelInTheLobby(kLevel));
     for (LevelRemoteConfigData& entry : Database::Ins()->levelRemote->levelConfig) {
       if (entry.level == kLevel) entry.mapConfig = "lagoon_3";
     }
-    Play(R"(tap Play
-until tappable TutorialInfoDialog/Continue
-tap TutorialInfoDialog/Continue
-until tappable PreBooster/Play
-tap PreBooster/Play
-until tappable Pause
-wait 6)");
+    Play(kIntoTheLevel);
   }
 
   static GameController& Level() { return *GameController::Ins(); }
