@@ -160,8 +160,13 @@ void GameController::ListAnalyticsNames() {
   for (const std::string& name : flying) report.AddAnalyticsReport(name, 0);
 }
 
+// A bonus below none from the server still leaves the fish its one life.
 int GameController::StartingLives() const {
-  return 1 + Database::Ins()->remoteAdConfig.triggerExtraLife.extraLifeBonus;
+  return 1 + std::max(0, Database::Ins()->remoteAdConfig.triggerExtraLife.extraLifeBonus);
+}
+
+bool GameController::CanUseBooster() const {
+  return mainCharacter && mainCharacter->GetObject().IsActive() && !isRestarting;
 }
 
 void GameController::SetExtraLife(int value) {

@@ -57,6 +57,8 @@ class GameController : public Component {
   bool IsTimed() const { return mode == GameMode::Time || mode == GameMode::TimeAttack; }
   int ExtraLife() const { return extraLife; }
   void SetExtraLife(int value);
+  /// A booster would be thrown away on a fish that is gone until its comeback, or on an attempt that a restart ends.
+  bool CanUseBooster() const;
   /// The dash button's cooldown, in seconds.
   float CdDash() const { return cdDash; }
   void SetCdDash(float seconds) { cdDash = seconds; }

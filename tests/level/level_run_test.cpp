@@ -9,6 +9,7 @@
 #include "level/game_controller.h"
 #include "level/game_event.h"
 #include "level/score/floating_text_controller.h"
+#include "level_ui/boosters/ui_in_game_booster.h"
 #include "level_ui/controls/ui_game_control.h"
 #include "level_ui/followers/score_text.h"
 #include "level_ui/ui_countdown.h"
@@ -194,6 +195,48 @@ INSTANTIATE_TEST_SUITE_P(Orderings, WonLevelLeft,
                          Values("wait 0.5\nrestart",  // in the second before the panel
                                 "wait 0.5\nfocus off\nfocus on\nuntil UIWin\nwait 3\nrestart",  // away and back in it
                                 "until UIWin\nwait 3\nfocus off\nrestart"));                    // from the panel
+
+TEST_F(LevelRun, ABonusBelowNoneFromTheServerStillGivesOneLife) {
+  int& bonus = Database::Ins()->remoteAdConfig.triggerExtraLife.extraLifeBonus;
+  const int served = bonus;
+  for (const auto& [given, lives] : {std::pair{-3, 1}, {0, 1}, {2, 3}}) {
+    bonus = given;
+    Play("tap Pause\ntap UiPause/Restart\nwait 4\nuntil tappable Pause");
+    EXPECT_EQ(Level().ExtraLife(), lives) << given;
+    EXPECT_EQ(Level().uiInGame->extraLifeTxt->GetText(), "x" + std::to_string(lives)) << given;
+  }
+  bonus = served;
+}
+
+/// A booster tapped when it has nothing to work on: while the fish is gone, or on an attempt that a restart is ending.
+/// It stays in the bag, and works once play goes on.
+class ABoosterThatWouldBeThrownAway : public LevelRun, public WithParamInterface<bool> {};
+
+TEST_P(ABoosterThatWouldBeThrownAway, StaysInTheBag) {
+  UserInventory& bag = UserSaveData::Ins()->inventory;
+  bag.AddBooster(BoosterDefine::Extra_Life, 2);
+  Level().uiInGame->ingameBoosters.front()->SetUp(BoosterDefine::Extra_Life);
+  const int fullLives = Level().ExtraLife();
+  const bool isRestart = GetParam();
+  if (isRestart) {
+    Play("tap Pause\ntap UiPause/Restart\nwait 0.3");
+  } else {
+    Die();
+  }
+  Play("tap Booster1\nwait 4\nuntil tappable Pause");
+  EXPECT_EQ(bag.AmountBooster(BoosterDefine::Extra_Life), 2);
+  const int lives = Level().ExtraLife();
+  EXPECT_EQ(lives, isRestart ? fullLives : fullLives - 1);
+
+  Play("tap Booster1");
+  EXPECT_EQ(bag.AmountBooster(BoosterDefine::Extra_Life), 1);
+  EXPECT_EQ(Level().ExtraLife(), lives + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tapped, ABoosterThatWouldBeThrownAway, Values(false, true),
+                         [](const TestParamInfo<bool>& info) {
+                           return info.param ? "InARestart" : "WhileTheFishIsGone";
+                         });
 
 /// A save past the tutorial and today's gift at `level`, up to the lobby.
 std::string AtLevelInTheLobby(int level) {

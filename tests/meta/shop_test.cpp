@@ -2,6 +2,7 @@
 
 #include "data/save/user_save_data.h"
 #include "engine/ui/text_field.h"
+#include "meta/offers/offer_gold_dialog.h"
 #include "meta/shop/detail_booster.h"
 #include "meta/shop/shop_dialog.h"
 #include "meta_fixture.h"
@@ -81,6 +82,20 @@ TEST_F(ShopTest, AnExactBalanceBuysAndATotalBeyondItOffersGold) {
   int amount = 0;
   detail.LoadDetail(BoosterDefine::Extra_Life);
   EXPECT_EQ(detail.GetTotalPriceBooster(amount), std::int64_t{9999} * 300);
+}
+
+TEST_F(ShopTest, TheGoldOfferPaysWhatItShowsThoughTheRulesChangeUnderIt) {
+  Save().inventory.OpenBooster(BoosterDefine::Speed_Boost);
+  DetailBooster& detail = OpenShop(3, 10);
+  detail.LoadDetail(BoosterDefine::Speed_Boost);
+  Play("tap BuyButton\nuntil tappable OfferGoldDialog/Watch");
+  const int shown = Rules().adGold;
+  ASSERT_GT(shown, 3);
+  EXPECT_EQ(Find<OfferGoldDialog>().adGoldTxt->GetText(), std::to_string(shown));
+  Rules().adGold = 3;  // a new fetch while the offer is up
+  Play("tap OfferGoldDialog/Watch");
+  WatchVideo();
+  EXPECT_EQ(Gold(), 10 + shown);
 }
 
 TEST_F(ShopTest, ALockedBoosterCannotBeBought) {

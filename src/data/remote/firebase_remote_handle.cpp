@@ -1,5 +1,6 @@
 #include "data/remote/firebase_remote_handle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -52,6 +53,10 @@ class Values {
     record = BoundedReader::Parse<Record>(value.StringValue(), std::string(lastKey));
     if constexpr (std::same_as<Record, RemoteAdConfig>) {
       if (record.adQuantity.quantity > kMaxTreasureAds) throw std::out_of_range("adQuantity.quantity is out of range");
+      // A video that cost the player gold would be no reward.
+      if (std::min({record.adGold, record.adQuantity.adReward, record.adQuantity.bigReward}) < 0) {
+        throw std::out_of_range("a reward in gold is below zero");
+      }
     }
   }
 

@@ -25,7 +25,7 @@ void UIInGameBooster::SetUp(BoosterDefine define) {
 }
 
 void UIInGameBooster::UseBooster() {
-  if (amount <= 0) return;
+  if (amount <= 0 || !controller->CanUseBooster()) return;
   SetAmount(UserSaveData::Ins()->inventory.AddBooster(curBooster, -1));
 
   const MainCharacter& fish = *controller->mainCharacter;

@@ -17,7 +17,8 @@ constexpr char kPlacement[] = "free_coin";
 void OfferGoldDialog::OnShow() {
   View::OnShow();
   const RemoteAdConfig& rules = Database::Ins()->remoteAdConfig;
-  adGoldTxt->SetText(StringExt::ToStringEnUs(rules.adGold));
+  shownGold = rules.adGold;
+  adGoldTxt->SetText(StringExt::ToStringEnUs(shownGold));
   const bool isDue =
       DateTimeExt::TimeRemainUtc(UserSaveData::Ins()->ads.lastTimeAdGoldShow, rules.timeBetween2AdGold) == 0;
   offerAdsObj->SetActive(isDue);
@@ -37,8 +38,7 @@ void OfferGoldDialog::BuyAdOffer() {
 void OfferGoldDialog::GrantGold() {
   Topbar::SetGoldAnimStartPosition({});
   UserCurrency::From = "rw_freecoin";
-  UserSaveData::Ins()->currency.AddCurrency(CurrencyDefine::GOLD, Database::Ins()->remoteAdConfig.adGold,
-                                            /*isRunAnim=*/true);
+  UserSaveData::Ins()->currency.AddCurrency(CurrencyDefine::GOLD, shownGold, /*isRunAnim=*/true);
   Hide();
 }
 

@@ -17,6 +17,8 @@ class OfferGoldDialog : public View {
  private:
   void OnShow() override;
   void GrantGold();
+
+  int shownGold = 0;  // what the offer says, which a new remote configuration does not change under the player
 };
 
 }  // namespace game
