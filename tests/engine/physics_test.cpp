@@ -130,6 +130,45 @@ TEST_F(Contacts, ABodyIsDrawnSmoothlyAndFollowsATeleport) {
   EXPECT_EQ(object.Get<Body>()->Position().x, -9);
 }
 
+TEST_F(Contacts, EachBodyKeepsItsOwnMotionAsOthersComeAndGo) {
+  // A body made in a step, from another's hook, moves from that step on.
+  struct Maker : Component {
+    void OnPhysicsStep() override {
+      if (made) return;
+      made = &Object::Create("Made").Add<Body>();
+      made->velocity = {5, 0};
+    }
+    Ref<Body> made;
+  };
+  std::vector<Ref<Body>> bodies;
+  for (int i = 0; i < 4; ++i) {
+    bodies.emplace_back(&Object::Create("Fish").Add<Body>());
+    bodies.back()->velocity = {static_cast<float>(i + 1), 0};
+  }
+  auto& maker = Object::Create("Maker").Add<Maker>();
+  const auto at = [](const Ref<Body>& body) { return body->Position().x / Time::kPhysicsStep; };
+  Steps(10);
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(at(bodies[i]), 10.f * static_cast<float>(i + 1), 1e-3f) << i;
+  EXPECT_NEAR(at(maker.made), 50, 1e-3f);
+
+  // Switched off, the first stops where it is and keeps its velocity; the others go on, whichever took its place.
+  bodies[0]->SetEnabled(false);
+  bodies[1]->GetObject().Destroy();
+  Steps(10);
+  EXPECT_NEAR(at(bodies[0]), 10, 1e-3f);
+  EXPECT_NEAR(at(bodies[2]), 60, 1e-3f);
+  EXPECT_NEAR(at(bodies[3]), 80, 1e-3f);
+  EXPECT_NEAR(at(maker.made), 100, 1e-3f);
+  EXPECT_EQ(bodies[0]->velocity, Vec2(1, 0));
+  bodies[0]->SetEnabled(true);  // from where its object stands
+  const float start = at(bodies[0]);
+  bodies[3]->SetEnabled(false);
+  Steps(10);
+  EXPECT_NEAR(at(bodies[0]) - start, 10, 1e-3f);
+  EXPECT_NEAR(at(bodies[2]), 90, 1e-3f);
+  EXPECT_NEAR(at(bodies[3]), 80, 1e-3f);
+}
+
 TEST_F(Contacts, AStepInWhichManyMeetAtOnceNeedsNoMemoryOfItsOwn) {
   // Pairs that meet all in the same step: as many contacts as colliders, which were all made before.
   constexpr int kPairs = 60;
