@@ -89,7 +89,7 @@ def software_gl_env(display, log=None):
 def start_x_server(display):
     number = display.lstrip(":")
     socket = Path(f"/tmp/.X11-unix/X{number}")
-    server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1600x1400x24", "-nolisten", "tcp"],
+    server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1600x1400x24", "-nolisten", "tcp", "-noreset"],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     wait_for(lambda: socket.exists(), 10, "the X server")
     return server

@@ -43,7 +43,9 @@ for n in $(seq 90 190); do
   [ "$tries" -lt 20 ] || break
   tries=$((tries + 1))
   xauth -q add ":$n" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" || fail "xauth"
-  Xvfb ":$n" -screen 0 720x1080x24 -nolisten tcp -auth "$XAUTHORITY" >"$work/xvfb.log" 2>&1 &
+  # -noreset: else the server starts itself over whenever its last client goes, as the game does between its two
+  # starts, and the second start could come while it does so.
+  Xvfb ":$n" -screen 0 720x1080x24 -nolisten tcp -noreset -auth "$XAUTHORITY" >"$work/xvfb.log" 2>&1 &
   xvfb=$!
   for _ in $(seq 100); do
     [ -e "/tmp/.X11-unix/X$n" ] && break
