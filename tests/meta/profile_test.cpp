@@ -1,9 +1,12 @@
 #include "data/data_test.h"
 #include "data/save/leaderboard_save_data.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
 #include "foundation/view/dialog_manager.h"
+#include "foundation/widgets/dynamic_text_box.h"
 #include "meta/profile/user_profile_dialog.h"
+#include "meta/settings/setting_dialog.h"
 
 namespace game {
 namespace {
@@ -38,6 +41,27 @@ TEST_F(Profile, ANameIsKeptOnlyWhenItIsValidAndReachesThePlayersOwnRow) {
   EXPECT_EQ(league.leaderboardData[ownIndex].userName, "Dory");
   EXPECT_EQ(league.userLeagueData.userName, "Dory");
   EXPECT_EQ(league.leaderboardData[other].userName, opponent);
+}
+
+/// A language chosen while a rejected name's message is still up: the message is rewritten in it, like the rest.
+TEST_F(Profile, ANameMessageShownAsTheLanguageChangesFollowsTheLanguage) {
+  const Ref<View> view = DialogManager::Ins()->Show(UIViewId::Dialogs::UserProfileDialog);
+  driver.Wait(1);
+  auto& dialog = static_cast<UserProfileDialog&>(*view);
+  const auto message = [&dialog] { return dialog.validateUserName->contentTxt->GetText(); };
+  for (const auto& [typed, shown] : std::vector<std::pair<std::string, std::string>>{
+           {"with space", "Nur Buchstaben, Ziffern und _."}, {"", "Namen haben 1 bis 15 Zeichen."}}) {
+    dialog.userNameTxt->SetText(typed);
+    dialog.SaveUserName();
+    ASSERT_TRUE(dialog.validateUserName->GetObject().IsActive()) << typed;
+    dialog.ShowLanguageDialog();
+    dialog.languageGroup->LocaleSelected(2);
+    EXPECT_EQ(message(), shown) << typed;
+    dialog.languageGroup->LocaleSelected(0);
+    EXPECT_NE(message(), shown) << typed;
+    dialog.HideLanguageDialog();
+    driver.Wait(1.5);
+  }
 }
 
 TEST_F(Profile, StagesAndLanguageAreWrittenAsAnalyticsAndTheScreenExpect) {

@@ -59,6 +59,7 @@ void UserProfileDialog::OnHide() {
 
 void UserProfileDialog::UpdateLocalizeString() {
   stageClearedTxt->SetText(StageClearedText(stageCleardContentLocalize.Content(), UserSaveData::Ins()->curLevel));
+  if (validateUserName->GetObject().IsActive()) validateUserName->SetContent(nameMessage->Content());
 }
 
 void UserProfileDialog::TogglePopup() {
@@ -91,7 +92,8 @@ void UserProfileDialog::SaveUserName() {
     case StringExt::UserNameReason::CharInvalid: {
       const bool isLength = StringExt::IsNameValidate(typed) == StringExt::UserNameReason::NotInRange;
       userNameTxt->SetText(info.userName);
-      validateUserName->SetContent((isLength ? lengthUserNameLocalize : invalidUserNameLocalize).Content());
+      nameMessage = isLength ? &lengthUserNameLocalize : &invalidUserNameLocalize;
+      validateUserName->SetContent(nameMessage->Content());
       validateUserName->GetObject().SetActive(true);
       messageHiding.Kill();
       messageHiding =

@@ -43,7 +43,8 @@ class UserProfileDialog : public View {
   void OnHide() override;
   void UpdateLocalizeString();
 
-  bool flagPopup = false;  // the picker is showing
+  bool flagPopup = false;                                       // the picker is showing
+  const LocalizeObject* nameMessage = &lengthUserNameLocalize;  // the one shown last, kept for a change of language
   Tween copyHiding, messageHiding;
 };
 
