@@ -433,8 +433,10 @@ void GameController::ActiveSpeedBoostOrJump() {
   isInWater ? ActiveSpeedBoost() : ActiveJump();
 }
 
+bool GameController::CanUseSkill() const { return mainCharacter && mainCharacter->isActived; }
+
 void GameController::ActiveSpeedBoost() {
-  if (!mainCharacter) return;
+  if (!CanUseSkill()) return;
   mainCharacter->ActiveDash();
   uiInGame->SetSpeedBoostDeactive(cdDash);
 }
@@ -444,7 +446,7 @@ void GameController::ActiveJump() {
 }
 
 void GameController::ActiveSuck() {
-  if (!mainCharacter) return;
+  if (!CanUseSkill()) return;
   mainCharacter->ActiveSuck();
   const SkillConfigData* suck = Database::skillConfig()->SuckConfig();
   uiInGame->SetSuckDeactive(suck != nullptr ? suck->countdown : 0.f);

@@ -59,6 +59,8 @@ class GameController : public Component {
   void SetExtraLife(int value);
   /// A booster would be thrown away on a fish that is gone until its comeback, or on an attempt that a restart ends.
   bool CanUseBooster() const;
+  /// A skill would be spent on a fish that is gone: the controls stay on while it waits to come back and falls in.
+  bool CanUseSkill() const;
   /// The dash button's cooldown, in seconds.
   float CdDash() const { return cdDash; }
   void SetCdDash(float seconds) { cdDash = seconds; }

@@ -3,8 +3,10 @@
 #include "data/database.h"
 #include "data/save/user_save_data.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "level/eating/field_of_view.h"
 #include "level/fish/main_character.h"
 #include "level/game_controller.h"
 #include "level/game_event.h"
@@ -296,6 +298,28 @@ wait 4)");
 }
 
 INSTANTIATE_TEST_SUITE_P(WonAndLost, TimedLevelRun, Combine(Values(5, 15), Values(1, 2)));
+
+/// A level with the dash and the suck, in play.
+class SkillRun : public GameTest {
+ protected:
+  SkillRun() { Play(AtLevelInTheLobby(7) + "\nswim 1"); }
+
+  static GameController& Level() { return *GameController::Ins(); }
+  static MainCharacter& Fish() { return *Level().MainChar(); }
+};
+
+TEST_F(SkillRun, ASkillTappedWhileTheFishIsGoneIsNotSpent) {
+  ASSERT_GT(Level().ExtraLife(), 1);
+  Fish().SetHp(0);
+  Play("wait 0.5\ntap Suck\ntap Dash");  // the controls stay on while it waits to come back
+  EXPECT_FALSE(Fish().isSuck);
+  EXPECT_FALSE(Fish().fov->GetObject().IsActive());  // no cone to swallow what it meets as it falls in
+  EXPECT_TRUE(Level().uiInGame->suckCd->btnActive->IsInteractable());
+  EXPECT_TRUE(Level().uiInGame->speedDashCd->btnActive->IsInteractable());
+
+  Play("wait 4\ntap Suck");  // back in the water, the skill is there at once
+  EXPECT_TRUE(Fish().isSuck);
+}
 
 /// A Time level laid on a mermaid map, as a level file may lay it: when its clock runs out the level is won, and the
 /// mermaid swims across before the result.

@@ -1,3 +1,4 @@
+#include "engine/physics/body.h"
 #include "foundation/ext/list_ext.h"
 #include "foundation/pool/pool_system_no_singleton.h"
 #include "level/eating/field_of_view.h"
@@ -26,11 +27,11 @@ class PickupTest : public GameTest {
 
   MainCharacter& Player() const { return *GameController::Ins()->MainChar(); }
 
-  Ref<BoosterController> Release(const char* kind, Vec2 at) {
+  Ref<BoosterController> Release(const char* kind, Vec2 at, float value = 1.f) {
     const auto pickup =
         PoolSystemNoSingleton::RequireObjectAt(Template::Load(fmt::format("Boosters/{}", kind)), Vec3(at, 0.f))
             .Get<BoosterController>();
-    pickup->Active(kind, 1.f, 3.f, {Owner::Application(), [this](Ref<BoosterController>) { ++ended; }});
+    pickup->Active(kind, value, 3.f, {Owner::Application(), [this](Ref<BoosterController>) { ++ended; }});
     return pickup;
   }
 
@@ -73,6 +74,34 @@ TEST_F(PickupTest, APickupThatNobodyTakesLeavesByTheTopWithoutEffect) {
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(GameController::Ins()->ExtraLife(), lives);
 }
+
+/// A pickup bitten by the player's fish in the moment that a bigger fish is swallowing it, on its last life.
+class ABittenPickup : public PickupTest, public WithParamInterface<const char*> {};
+
+TEST_P(ABittenPickup, GivesNothingToAFishEatenBeforeItIsSwallowed) {
+  GameController& level = *GameController::Ins();
+  level.SetExtraLife(1);
+  const auto hunters = Scene::FindAll<EnemyController>();
+  const auto hunter = std::ranges::find_if(hunters, [](const auto& fish) { return fish->isActived && fish->CanEat(); });
+  ASSERT_NE(hunter, hunters.end());
+  (*hunter)->SetLevel(9);
+  Player().RemoveBuff(BuffDefine::Invisible);
+  Player().rigid->SetPosition((*hunter)->fishCollideWith->GetObject().Position2D());
+  driver.Frame();
+  ASSERT_TRUE(Player().IsState(FishStateType::Eaten));
+  driver.Wait(0.1f);  // its own mouth is still open as it is pulled in
+
+  const auto pickup = Release(GetParam(), Player().collideWith->GetObject().Position2D(), 2.f);
+  pickup->BeingEaten(*Player().collideWith);
+  driver.Wait(0.5f);
+  EXPECT_FALSE(pickup->GetObject().IsActive());
+  EXPECT_EQ(level.ExtraLife(), 0);
+  EXPECT_FALSE(Player().BoostSpeedActive());
+  EXPECT_EQ(Player().Shield(), 0);
+  Play("until tappable UILose/GiveUp");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ABittenPickup, Values("extra_life", "speed_boost", "shield_fish"));
 
 TEST_F(PickupTest, AFishThatWinsDuringAPiranhaRushStaysOutOfReachAfterIt) {
   const auto smaller = [this] {

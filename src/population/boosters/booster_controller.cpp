@@ -98,7 +98,10 @@ void BoosterController::SuckStep() {
 }
 
 void BoosterController::Swallow() {
-  if (const auto eater = EatenByFish()) eater->EatenDone(GetObject().Position());
+  const auto eater = EatenByFish();
+  // A fish eaten itself while the pickup flew to its mouth takes nothing, as one that dies while sucking it in.
+  if (eater && eater->Hp() <= 0) return GetObject().SetActive(false);
+  if (eater) eater->EatenDone(GetObject().Position());
   AffectSkill();
 }
 
