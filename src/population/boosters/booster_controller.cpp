@@ -100,7 +100,10 @@ void BoosterController::SuckStep() {
 void BoosterController::Swallow() {
   const auto eater = EatenByFish();
   // A fish eaten itself while the pickup flew to its mouth takes nothing, as one that dies while sucking it in.
-  if (eater && eater->Hp() <= 0) return GetObject().SetActive(false);
+  if (eater && eater->Hp() <= 0) {
+    GetObject().SetActive(false);
+    return;
+  }
   if (eater) eater->EatenDone(GetObject().Position());
   AffectSkill();
 }
