@@ -8,6 +8,8 @@
 #include "lobby/topbar/topbar.h"
 #include "meta/league/leaderboard_dialog.h"
 #include "meta/league/leaderboard_enhance_scroller.h"
+#include "meta/league/leaderboard_rank_up_controller.h"
+#include "meta/league/leaderboard_scroller_controller.h"
 #include "meta/league/leaderboard_scroller_item.h"
 #include "meta/league/league_dialog.h"
 #include "meta/league/league_ui_data.h"
@@ -154,6 +156,23 @@ TEST_F(LeagueTest, SkippingHurriesEachPhaseOnce) {
   EXPECT_EQ(dialog.leaderboardUI_Skip_CanvasGroup->Alpha(), 1.f) << "a third skip changes nothing";
   Play("tap LeagueDialog/Continue\nuntil gone LeagueDialog");
   EXPECT_FALSE(Shows("NewLeagueDialog")) << "second place promotes nobody";
+}
+
+TEST_F(LeagueTest, TheClimbingBoardFadesInWithThePlayerStillInTheOldPlace) {
+  OpenLobby();
+  Join(LeagueTier::Bronze, 0);
+  Save().userInfo.starfishCollected = 29;  // second behind the leader
+  ReturnToLobby();
+  Play("until LeagueDialog");
+  auto& dialog = Find<LeagueDialog>();
+  const ui::CanvasGroup& board = *dialog.leaderboardUI_CanvasGroup;
+  for (int frame = 0; frame < 600 && board.Alpha() == 0.f; ++frame) Play("wait 0.017");
+  ASSERT_GT(board.Alpha(), 0.f);
+  ASSERT_LT(board.Alpha(), 1.f) << "caught while it fades in";
+  const LeaderboardScrollerController& rows = *dialog.leaderboardUI->scroller;
+  EXPECT_TRUE(rows.cloneScrollItem->GetObject().IsActive()) << "the lifted row stands at the old rank";
+  EXPECT_TRUE(rows.isHideUserCell) << "and its row at the new rank waits for it";
+  Play("until tappable LeagueDialog/Continue\ntap LeagueDialog/Continue\nuntil gone LeagueDialog");
 }
 
 }  // namespace

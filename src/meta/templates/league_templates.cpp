@@ -217,8 +217,9 @@ void BuildLeagueDialog(Object& root) {
 
   auto& boardShow = animatedCard.AddChild("Show").Add<AnimationDOTweenManager>();
   dialog.leaderboardUIAnim = boardShow;
-  boardShow.anims.push_back({[&dialog, &rankUp] {
+  boardShow.anims.push_back({[&dialog, &rankUp, &animated] {
     dialog.leaderboardUI_CanvasGroup->blocksTouches = true;
+    animated.ToggleCloneCell(true);  // the board comes in as it stood before the level, the player at the old rank
     return Tween::Sequence(dialog)
         .Append(Tween::Fade(dialog.userLeagueCurrentInfo_CanvasGroup, 0.f, 0.25f).RealTime())
         .Join(Tween::Fade(dialog.userLeagueCurrentInfo_Skip_CanvasGroup, 0.f, 0.25f).RealTime())
