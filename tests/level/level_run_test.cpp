@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "data/database.h"
@@ -17,6 +18,7 @@
 #include "level_ui/ui_countdown.h"
 #include "level_ui/ui_ingame.h"
 #include "lobby/screen/lobby_view.h"
+#include "population/creatures/mermaid/booster_mermaid_controller.h"
 #include "population/creatures/mermaid/mermaid_trigger.h"
 #include "population/map/map_in_game_config.h"
 #include "support/game_test.h"
@@ -360,6 +362,28 @@ TEST_F(MermaidTimeLevelRun, AFishLostWhileTheMermaidSwimsAfterTheClockCostsNothi
   EXPECT_EQ(Level().ExtraLife(), 1);
   EXPECT_THAT(results, ElementsAre(true));
   EXPECT_EQ(UserSaveData::Ins()->curLevel, kLevel + 1);
+}
+
+/// The seventh level is on a mermaid map.
+class MermaidLevelRun : public GameTest {
+ protected:
+  MermaidLevelRun() { Play(AtLevelInTheLobby(7) + "\nswim 1"); }
+
+  static int StarfishInTheWater() {
+    return static_cast<int>(std::ranges::count_if(Scene::FindAll<BoosterMermaidController>(),
+                                                  [](const auto& each) { return each->GetObject().IsActive(); }));
+  }
+};
+
+TEST_F(MermaidLevelRun, HerStarfishLeaveWithHerWhenTheLevelIsRestarted) {
+  ASSERT_TRUE(Scene::Find<MermaidTrigger>());
+  MainCharacter& fish = *GameController::Ins()->MainChar();
+  while (!fish.IsFullGrown()) fish.LevelUp();
+  driver.WaitUntil("a starfish", [] { return StarfishInTheWater() > 0; });
+  const int collected = UserSaveData::Ins()->userInfo.starfishCollected;
+  Play("tap Pause\ntap UiPause/Restart\nwait 4\nuntil tappable Pause");
+  EXPECT_EQ(StarfishInTheWater(), 0);  // none is left for the new attempt to eat
+  EXPECT_EQ(UserSaveData::Ins()->userInfo.starfishCollected, collected);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "population/creatures/mermaid/mermaid_trigger.h"
 
+#include <utility>
+
 #include "data/database.h"
 #include "engine/nav/spline_follower.h"
 #include "foundation/pool/pool_system_no_singleton.h"
@@ -40,6 +42,10 @@ void MermaidTrigger::Leave() {
   StopRoutines();
   if (vfxObj) vfxObj->SetActive(false);
   controller->Hide();
+  // A starfish still in the water would score, and count for the league, in the attempt that follows.
+  for (const auto& each : std::exchange(thrown, {})) {
+    if (each) each->SetActive(false);
+  }
 }
 
 Routine MermaidTrigger::ShowHerself() {
@@ -54,8 +60,9 @@ Routine MermaidTrigger::ShowHerself() {
 }
 
 void MermaidTrigger::CreateStarFish() {
-  Object& thrown = PoolSystemNoSingleton::RequireObjectAt(starfish, spawnPoint->Position());
-  thrown.Get<BoosterMermaidController>()->Setup(controller->nameCreature);
+  Object& one = PoolSystemNoSingleton::RequireObjectAt(starfish, spawnPoint->Position());
+  one.Get<BoosterMermaidController>()->Setup(controller->nameCreature);
+  thrown.emplace_back(one);
 }
 
 void MermaidTrigger::LevelComplete() { GameEvent::OnLevelEnd(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "foundation/prelude.h"
 
 namespace engine {
@@ -31,6 +33,8 @@ class MermaidTrigger : public Component {
   void Appear();
   void Leave();
   Routine ShowHerself();
+
+  std::vector<Ref<Object>> thrown;  // her starfish, which go with her when a restart sends her away
 };
 
 }  // namespace game
