@@ -1,5 +1,6 @@
 #include "lobby/dialogs/new_character_dialog.h"
 
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "lobby/playable_fish.h"
 #include "lobby/topbar/topbar.h"
@@ -18,6 +19,13 @@ void NewCharacterDialog::OnShow() {
     nameFishTxt->SetText(fish->nameDisplay.Content());
   }
   anchor->SetActive(true);
+  // A tap meant for the lobby beneath must not put the fish away before it has been seen.
+  tapToContinueBtn->GetObject().SetActive(false);
+}
+
+void NewCharacterDialog::OnAnimShowFinish() {
+  View::OnAnimShowFinish();
+  tapToContinueBtn->GetObject().SetActive(true);
 }
 
 void NewCharacterDialog::OnHide() {

@@ -17,9 +17,11 @@ class NewCharacterDialog : public View {
   Ref<ui::Text> nameFishTxt, infomationTxt;
   std::vector<std::string> nameCharacter;
   std::vector<Ref<Object>> characterUI;  // the picture for each name
+  Ref<ui::Button> tapToContinueBtn;      // shown, and taking taps, once the dialog is in view
 
  private:
   void OnShow() override;
+  void OnAnimShowFinish() override;
   void OnHide() override;
 
   Ref<Object> curFish;

@@ -91,7 +91,7 @@ void BuildNewCharacterDialog(Object& root) {
   dialog.infomationTxt = kit::Label(anchor, "About", {}, kit::Outlined(46))
                              .CenterAt(Anchor::Center, {0, -490}, {880, 300})
                              .Align(Anchor::Top);
-  TapToContinue(anchor).OnClick(dialog, &View::Hide);
+  dialog.tapToContinueBtn = TapToContinue(anchor).OnClick(dialog, &View::Hide);
 }
 
 }  // namespace game
