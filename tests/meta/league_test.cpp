@@ -33,6 +33,13 @@ class LeagueTest : public MetaTest {
     Play("wait 0.5");
     (*LobbyController::Ins)->LoadLobbyView();
   }
+  /// Back in the lobby from a level that lifted the player from the foot of a fresh Bronze board to second place.
+  void ReturnSecondBehindTheLeader() {
+    OpenLobby();
+    Join(LeagueTier::Bronze, 0);
+    Save().userInfo.starfishCollected = 29;
+    ReturnToLobby();
+  }
   static std::string LobbyCrest() { return Find<UILeagueButtonInLobby>().leagueIcon->GetSprite().Name(); }
 };
 
@@ -137,10 +144,7 @@ TEST_F(LeagueTest, ThePlainBoardSourceAnswersTenEmptyRowsOfTheRowDesign) {
 }
 
 TEST_F(LeagueTest, SkippingHurriesEachPhaseOnce) {
-  OpenLobby();
-  Join(LeagueTier::Bronze, 0);
-  Save().userInfo.starfishCollected = 29;  // second behind the leader
-  ReturnToLobby();
+  ReturnSecondBehindTheLeader();
   Play("until tappable LeagueDialog/Skip\nwait 0.2");
   auto& dialog = Find<LeagueDialog>();
   Play("tap LeagueDialog/Skip\nwait 0.1");
@@ -159,10 +163,7 @@ TEST_F(LeagueTest, SkippingHurriesEachPhaseOnce) {
 }
 
 TEST_F(LeagueTest, TheClimbingBoardFadesInWithThePlayerStillInTheOldPlace) {
-  OpenLobby();
-  Join(LeagueTier::Bronze, 0);
-  Save().userInfo.starfishCollected = 29;  // second behind the leader
-  ReturnToLobby();
+  ReturnSecondBehindTheLeader();
   Play("until LeagueDialog");
   auto& dialog = Find<LeagueDialog>();
   const ui::CanvasGroup& board = *dialog.leaderboardUI_CanvasGroup;
