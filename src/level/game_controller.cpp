@@ -166,7 +166,8 @@ int GameController::StartingLives() const {
 }
 
 bool GameController::CanUseBooster() const {
-  return mainCharacter && mainCharacter->GetObject().IsActive() && !isRestarting;
+  // Not on a fish still falling back in either: a guardian would be dropped as it lands.
+  return CanUseSkill() && mainCharacter->GetObject().IsActive() && !isRestarting;
 }
 
 void GameController::SetExtraLife(int value) {
@@ -427,7 +428,8 @@ void GameController::Result() {
 void GameController::ReleaseAll() {}
 
 void GameController::ActiveSpeedBoostOrJump() {
-  if (!mainCharacter) return;
+  // A fish falling back in is above the water, where the button would make it leap.
+  if (!CanUseSkill()) return;
   const bool isInWater =
       !mainCharacter->checkWaterPoint || mapConfig->IsWater(mainCharacter->checkWaterPoint->Position2D());
   isInWater ? ActiveSpeedBoost() : ActiveJump();

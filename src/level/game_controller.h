@@ -57,7 +57,8 @@ class GameController : public Component {
   bool IsTimed() const { return mode == GameMode::Time || mode == GameMode::TimeAttack; }
   int ExtraLife() const { return extraLife; }
   void SetExtraLife(int value);
-  /// A booster would be thrown away on a fish that is gone until its comeback, or on an attempt that a restart ends.
+  /// A booster would be thrown away on a fish that is gone until its comeback or still falling back in, or on an
+  /// attempt that a restart ends.
   bool CanUseBooster() const;
   /// A skill would be spent on a fish that is gone: the controls stay on while it waits to come back and falls in.
   bool CanUseSkill() const;

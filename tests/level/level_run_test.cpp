@@ -323,6 +323,39 @@ TEST_F(SkillRun, ASkillTappedWhileTheFishIsGoneIsNotSpent) {
   EXPECT_TRUE(Fish().isSuck);
 }
 
+/// A lost fish on its way back in, above the water: after its comeback, or after a revive from the lose panel. The
+/// dash button would make it leap as it falls, and a guardian would be dropped as it lands.
+class AButtonTappedAsALostFishFallsIn : public SkillRun, public WithParamInterface<bool> {};
+
+TEST_P(AButtonTappedAsALostFishFallsIn, WaitsForItToLand) {
+  UserInventory& bag = UserSaveData::Ins()->inventory;
+  const int held = bag.AddBooster(BoosterDefine::Shield_Fish, 2);
+  Level().uiInGame->ingameBoosters.front()->SetUp(BoosterDefine::Shield_Fish);
+  const bool isRevive = GetParam();
+  if (isRevive) Level().SetExtraLife(1);
+  Fish().SetHp(0);
+  Play(isRevive ? "until tappable UILose/ReviveVideo\ntap UILose/ReviveVideo\nuntil tappable HouseAd/Continue\n"
+                  "tap HouseAd/Continue\nwait 0.3"
+                : "wait 1.2");
+  ASSERT_FALSE(Fish().isActived);
+  ASSERT_TRUE(Fish().GetObject().IsActive());
+  Play("tap Dash\ntap Booster1\nwait 4");  // then back in the water
+  ASSERT_TRUE(Fish().isActived);
+  EXPECT_EQ(bag.AmountBooster(BoosterDefine::Shield_Fish), held);
+  const float depth = Fish().GetObject().Position2D().y;
+  Play("wait 2");
+  EXPECT_FLOAT_EQ(Fish().GetObject().Position2D().y, depth);  // it does not sink, left alone
+
+  Play("tap Booster1");
+  EXPECT_EQ(bag.AmountBooster(BoosterDefine::Shield_Fish), held - 1);
+  EXPECT_EQ(Fish().Shield(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FallingBackIn, AButtonTappedAsALostFishFallsIn, Values(false, true),
+                         [](const TestParamInfo<bool>& info) {
+                           return info.param ? "AfterARevive" : "AfterItsComeback";
+                         });
+
 /// A Time level laid on a mermaid map, as a level file may lay it: when its clock runs out the level is won, and the
 /// mermaid swims across before the result.
 class MermaidTimeLevelRun : public GameTest {
