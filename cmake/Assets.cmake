@@ -2,6 +2,7 @@
 set(ASSETS_IN "${PROJECT_SOURCE_DIR}/assets")
 set(ASSETS_OUT "${PROJECT_BINARY_DIR}/assets")
 set(asset_outputs)
+set(copied_assets)
 
 # The system's Python comes first, since the packaged imaging libraries belong to it.
 find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
@@ -10,6 +11,7 @@ macro(tidegulp_copy_asset from to)
   add_custom_command(OUTPUT "${ASSETS_OUT}/${to}" DEPENDS "${from}" COMMENT "Copying ${to}"
                      COMMAND ${CMAKE_COMMAND} -E copy "${from}" "${ASSETS_OUT}/${to}")
   list(APPEND asset_outputs "${ASSETS_OUT}/${to}")
+  list(APPEND copied_assets "${to}")
 endmacro()
 
 file(GLOB_RECURSE data_files CONFIGURE_DEPENDS RELATIVE "${ASSETS_IN}" "${ASSETS_IN}/*.json" "${ASSETS_IN}/*.ogg")
@@ -21,6 +23,29 @@ endforeach()
 find_file(TIDEGULP_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts /usr/local/share/fonts
           PATH_SUFFIXES truetype/quicksand quicksand TTF REQUIRED)
 tidegulp_copy_asset("${TIDEGULP_FONT}" fonts/main.ttf)
+
+# The game reads every document that it finds, so one copied by an earlier configuration whose source has gone since is
+# removed. Only what this step copied is: the atlas step clears what it no longer writes itself.
+set(copied_record "${PROJECT_BINARY_DIR}/copied-assets.txt")
+if(EXISTS "${copied_record}")
+  file(STRINGS "${copied_record}" copied_before)
+  list(REMOVE_ITEM copied_before ${copied_assets})
+  foreach(file IN LISTS copied_before)
+    file(REMOVE "${ASSETS_OUT}/${file}")
+    # And the folders that it leaves empty: the game takes each folder of strings/ for a language.
+    cmake_path(GET file PARENT_PATH folder)
+    while(NOT folder STREQUAL "")
+      file(GLOB left LIST_DIRECTORIES true "${ASSETS_OUT}/${folder}/*")
+      if(left)
+        break()
+      endif()
+      file(REMOVE_RECURSE "${ASSETS_OUT}/${folder}")
+      cmake_path(GET folder PARENT_PATH folder)
+    endwhile()
+  endforeach()
+endif()
+list(JOIN copied_assets "\n" copied_lines)
+file(WRITE "${copied_record}" "${copied_lines}\n")
 
 # Each folder of assets/art is an atlas, except those that start with "_", which hold shared drawing code.
 file(GLOB_RECURSE art_tools CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tools/art/*.py" "${ASSETS_IN}/art/_*/*.py")

@@ -1,8 +1,10 @@
 #include "foundation/kit/kit.h"
 
 #include <cstdlib>
+#include <functional>
 
 #include "engine/host/screenshot.h"
+#include "engine/ui/canvas_group.h"
 #include "foundation/kit_sampler.h"
 #include "support/game_test.h"
 
@@ -63,6 +65,45 @@ TEST_P(KitLookTest, EveryPieceIsDrawnAndItsWordsFit) {
   Look("spotlight");
   EXPECT_TRUE(Driver::FindTapPoint("Notice/Ok"));
   EXPECT_FALSE(Driver::FindTapPoint("Notice/Close"));
+}
+
+/// `until tappable` waits for a control that a player can use; `tap` goes ahead on one that is only drawn and
+/// uncovered.
+TEST_F(KitTest, TappableIsWhatATapWouldBeAnsweredOn) {
+  Object& notice = Open("Notice", sampler::BuildNotice);
+  ui::Button& ok = *notice.FindChild("Ok")->Get<ui::Button>();
+  auto& group = notice.FindChild("Body")->Add<ui::CanvasGroup>();
+  const struct {
+    const char* what;
+    std::function<void(bool)> setInUse;
+  } cases[] = {
+      {"disabled", [&](bool inUse) { ok.SetEnabled(inUse); }},
+      {"not interactable", [&](bool inUse) { ok.SetInteractable(inUse); }},
+      {"in a group that is not interactable", [&](bool inUse) { group.interactable = inUse; }},
+      {"in a group that lets touches through", [&](bool inUse) { group.blocksTouches = inUse; }},
+  };
+  for (const auto& [what, setInUse] : cases) {
+    setInUse(false);
+    driver.Frame();
+    EXPECT_FALSE(Driver::IsTappable("Notice/Ok")) << what;
+    EXPECT_FALSE(Driver::IsTappable("Notice/Ok/Label")) << what << ", through its label";
+    setInUse(true);
+    driver.Frame();
+    EXPECT_TRUE(Driver::IsTappable("Notice/Ok")) << what;
+    EXPECT_TRUE(Driver::IsTappable("Notice/Ok/Label")) << what << ", through its label";
+  }
+
+  ok.SetEnabled(false);
+  EXPECT_TRUE(Driver::FindTapPoint("Notice/Ok")) << "drawn and uncovered, it can still be tapped";
+  EXPECT_THROW(Play("until tappable Notice/Ok"), playtest::Failure);
+  ok.SetEnabled(true);
+  Play("until tappable Notice/Ok");
+
+  EXPECT_TRUE(Driver::IsTappable("Notice/Close"));
+  notice.FindChild("Spotlight")->SetActive(true);
+  driver.Frame();
+  EXPECT_FALSE(Driver::IsTappable("Notice/Close")) << "covered";
+  EXPECT_TRUE(Driver::IsTappable("Notice/Ok")) << "in the spotlight's hole";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, KitLookTest,

@@ -1,9 +1,11 @@
 #include "data/save/user_save_data.h"
+#include "engine/ui/canvas_group.h"
 #include "level/fish/main_character.h"
 #include "level/game_controller.h"
 #include "level_ui/panels/ui_pause.h"
 #include "level_ui/ui_ingame.h"
 #include "lobby/screen/lobby_view.h"
+#include "lobby/topbar/topbar.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -20,6 +22,14 @@ class LevelExits : public GameTest {
   static int Gold() { return UserSaveData::Ins()->currency.GetValueCurrency(CurrencyDefine::GOLD); }
   /// Gold picked up in this attempt; the report doubles it.
   static void PickUp(int gold) { Level().report.AddGoldReport(gold); }
+  /// Spends every life of the fish, and waits for the revive to be offered.
+  void LoseEveryLife() {
+    for (int lives = Level().ExtraLife(); lives > 0; --lives) {
+      Level().MainChar()->SetHp(0);
+      driver.Wait(5.f);
+    }
+    Play("until tappable UILose/ReviveGold");
+  }
 };
 
 TEST_F(LevelExits, EachAttemptPaysItsGoldOnce) {
@@ -63,6 +73,36 @@ TEST_F(LevelExits, FishReachTheirAchievementsOnceThroughLossesAndAGiveUp) {
   Level().report.AddFishReport(Level().report.menuReports.front().levelFish, name);
   Play("tap Pause\ntap UiPause/GiveUp\nuntil scene Lobby");
   EXPECT_EQ(progress(), before + 2 * eaten);
+}
+
+/// The opacity that an object is drawn with: those of the fades that it lies under, its own included.
+float DrawnAlpha(const Object& object) {
+  float alpha = 1.f;
+  for (const Object* each = &object; each; each = each->Parent().Get()) {
+    if (const auto group = each->Get<ui::CanvasGroup>(); group && group->IsLive()) alpha *= group->Alpha();
+  }
+  return alpha;
+}
+
+TEST_F(LevelExits, TheGoldCounterOverTheLosePanelFadesOutWithItFrameByFrame) {
+  UserSaveData::Ins()->currency.AddCurrency(CurrencyDefine::GOLD, 500, false);
+  LoseEveryLife();
+  const Ref<Object> panel = playtest::Driver::Find("UILose")->object;
+  const auto counter = playtest::Driver::Find("Topbar/Gold");
+  ASSERT_TRUE(counter) << "the offer shows the gold to pay with";
+
+  Play("tap UILose/ReviveGold");
+  int fadingFrames = 0;
+  for (int frame = 0; frame < 120 && panel->IsActiveInScene(); ++frame) {
+    const float faded = DrawnAlpha(*panel);
+    if (faded < 1.f) ++fadingFrames;
+    EXPECT_FLOAT_EQ(DrawnAlpha(*counter->object), faded) << "frame " << frame;
+    driver.Frame();
+  }
+  EXPECT_GT(fadingFrames, 5);
+  EXPECT_FALSE(panel->IsActiveInScene());
+  EXPECT_FALSE(playtest::Driver::Find("Topbar/Gold")) << "it goes with the panel";
+  EXPECT_FLOAT_EQ(Topbar::Ins()->canvasGroup->Alpha(), 1.f) << "the lobby shows it next, and whole";
 }
 
 }  // namespace

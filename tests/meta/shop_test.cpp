@@ -16,7 +16,7 @@ class ShopTest : public MetaTest {
   DetailBooster& OpenShop(int level = 3, int gold = 1000, const std::function<void(AdBooster&)>& rules = {}) {
     OpenLobby(level, gold);
     if (rules) rules(Rules().adBooster);
-    Play("tap Shop\nuntil tappable BuyButton");
+    Play("tap Shop\nuntil tappable ShopDialog/Close");
     return Find<DetailBooster>();
   }
   static int Owned(BoosterDefine define) { return Save().inventory.AmountBooster(define); }
@@ -143,7 +143,7 @@ TEST_F(ShopTest, EachOpenerOpensItsTab) {
   OpenLobby();
   Play("tap MoreGold\nuntil tappable Buttons/Watch");
   EXPECT_FALSE(Shows("BuyButton")) << "the top bar's gold button opens the treasure";
-  Play("tap ShopDialog/Close\nuntil gone ShopDialog\ntap Shop\nuntil tappable BuyButton");
+  Play("tap ShopDialog/Close\nuntil gone ShopDialog\ntap Shop\nuntil BuyButton");
   EXPECT_FALSE(Shows("Buttons/Watch")) << "the lobby's button opens the boosters";
 }
 

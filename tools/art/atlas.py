@@ -129,6 +129,8 @@ class Atlas:
         for name, data in self.rig_files.items():
             _write_json(assets / "rigs" / f"{name}.json", data)
         _write_json(folder / f"{self.name}.json", {"pages": pages, "sprites": entries} if self.paged else {"sprites": entries})
+        files = [*self.png_files, *(f"rigs/{name}.json" for name in self.rig_files)]
+        _forget_earlier_files(assets, cache / f"{self.name}.files", files)
         return len(pages), total
 
 
@@ -142,6 +144,17 @@ class _SvgFile:
 
     def svg(self):
         return self._text
+
+
+def _forget_earlier_files(assets, record, files):
+    """Removes what the last build of the atlas wrote outside its pages and this one does not, such as the rig of a
+    drawing since taken out, for the game reads every document in the assets; then notes the files of this build. A
+    file that another atlas has taken over stays."""
+    if record.exists():
+        others = [other.read_text().splitlines() for other in record.parent.glob("*.files") if other != record]
+        for stale in set(record.read_text().splitlines()).difference(files, *others):
+            (assets / stale).unlink(missing_ok=True)
+    record.write_text("".join(f"{file}\n" for file in files))
 
 
 def _write_json(file, data):

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/ui/pointer.h"
 #include "platform/services/analytics.h"
 
 namespace playtest {
@@ -136,6 +137,23 @@ std::optional<Vec2> Driver::FindTapPoint(std::string_view name) {
     if (const auto point = TapPointOf(each)) return point;
   }
   return std::nullopt;
+}
+
+bool Driver::IsTappable(std::string_view name) {
+  const auto visible = Inspector::Visible();
+  for (const auto& each : visible) {
+    if (!Matches(*each.object, name)) continue;
+    const auto point = TapPointOf(each);
+    if (!point) continue;
+    // The tap goes to the match, to a control within it, or to the control that it lies on, not to one further out.
+    const auto pressed = Inspector::PressedAt(*point);
+    const auto under = each.object->GetInParents<engine::ui::PointerHandler>();
+    const bool reaches = pressed->IsWithin(*each.object) || (under && pressed.Get() == &under->GetObject());
+    if (!reaches) continue;
+    const auto answers = [&](const VisibleObject& other) { return other.object == pressed && other.isControl; };
+    if (std::ranges::any_of(visible, answers)) return true;
+  }
+  return false;
 }
 
 std::string Driver::TextOf(std::string_view name) {

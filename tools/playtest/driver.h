@@ -59,6 +59,10 @@ class Driver {
   static std::optional<engine::ui::VisibleObject> Find(std::string_view name);
   /// A point of a visible match that nothing covers.
   static std::optional<engine::Vec2> FindTapPoint(std::string_view name);
+  /// A tap on a visible match, where Tap would make it, lands on a control that would answer it now: the match, one
+  /// within it or the one that it lies on, enabled, interactable, and in no canvas group that is not or that lets
+  /// touches through.
+  static bool IsTappable(std::string_view name);
   static std::optional<engine::Vec2> TapPointOf(const engine::ui::VisibleObject& target);
   /// The first text on or under the match.
   static std::string TextOf(std::string_view name);

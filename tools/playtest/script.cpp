@@ -50,7 +50,7 @@ void Until(Driver& driver, Arguments& arguments) {
   driver.WaitUntil(condition, [&] {
     if (kind == "scene") return engine::Scene::Name() == name;
     if (kind == "gone") return !Driver::Find(name);
-    if (kind == "tappable") return Driver::FindTapPoint(name).has_value();
+    if (kind == "tappable") return Driver::IsTappable(name);
     return Driver::Find(condition).has_value();
   });
 }

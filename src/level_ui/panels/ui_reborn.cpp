@@ -1,6 +1,7 @@
 #include "level_ui/panels/ui_reborn.h"
 
 #include "data/database.h"
+#include "engine/ui/canvas_group.h"
 #include "foundation/sound/sound_controller.h"
 #include "foundation/view/dialog_manager.h"
 #include "level/fish/main_character.h"
@@ -54,9 +55,15 @@ void UIReborn::OnEnable() {
   timeDelay1 = Tween::CallAfterReal(this, kTitleSeconds, &UIReborn::ShowOffer);
 }
 
+void UIReborn::OnLateUpdate() {
+  // The gold counter that the offer shows is the top bar's, which the panel's fade does not reach.
+  Topbar::SetAlpha(view->GetObject().Get<ui::CanvasGroup>()->Alpha());
+}
+
 void UIReborn::OnDisable() {
   timeDelay1.Kill();
   Topbar::SetEnable(false);
+  Topbar::SetAlpha(1.f);
   SetUp();
 }
 

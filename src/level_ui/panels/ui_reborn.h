@@ -48,6 +48,7 @@ class UIReborn : public Component {
 
  private:
   void OnEnable() override;
+  void OnLateUpdate() override;
   void OnDisable() override;
   void SetUp();
   void ShowRows();

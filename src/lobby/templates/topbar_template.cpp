@@ -1,6 +1,7 @@
 #include "lobby/templates/topbar_template.h"
 
 #include "engine/render/particle_system.h"
+#include "engine/ui/canvas_group.h"
 #include "lobby/templates/builders.h"
 #include "lobby/templates/coin_flight.h"
 #include "lobby/topbar/topbar.h"
@@ -49,6 +50,7 @@ void AddGoldCounter(Object& root, Topbar& bar) {
 void BuildTopbar(Object& root) {
   auto& bar = root.Add<Topbar>();
   bar.canvas = kit::Canvas(root, {engine::SortingLayer::Dialog, 1000});
+  bar.canvasGroup = root.Add<ui::CanvasGroup>();
   BuildLevelStrip(root, bar);
   AddGoldCounter(root, bar);
 

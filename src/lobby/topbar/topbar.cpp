@@ -8,6 +8,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/view_container.h"
 #include "foundation/pool/pool_system.h"
@@ -61,6 +62,10 @@ void Topbar::SortingLayer(std::string_view layer) {
 
 void Topbar::SortingOrder(int order) {
   if (const auto bar = Ins()) bar->canvas->sorting.order = order;
+}
+
+void Topbar::SetAlpha(float alpha) {
+  if (const auto bar = Ins()) bar->canvasGroup->SetAlpha(alpha);
 }
 
 void Topbar::SendBehind(const Component& dialog) {

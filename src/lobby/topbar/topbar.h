@@ -29,6 +29,8 @@ class Topbar : public Component {
 
   static void SortingLayer(std::string_view layer);
   static void SortingOrder(int order);
+  /// The bar lies on a canvas of its own: a screen that shows it and fades out fades it along.
+  static void SetAlpha(float alpha);
   /// What a dialog that covers the bar does when it opens, and when it closes. The bar comes back in front only once
   /// every dialog that sent it behind has closed, so that a dialog closing over another leaves it under the dim of the
   /// one below; one that closes without saying so is noticed when it is switched off or no longer shown.
@@ -62,6 +64,7 @@ class Topbar : public Component {
   Ref<Object> targetAnim, targetStarfishAnim;
   Ref<ui::Text> updateTxt, updateStarfishTxt;
   Ref<ui::Canvas> canvas;
+  Ref<ui::CanvasGroup> canvasGroup;
   Ref<ui::Button> openShopBtn, worldMapBtn;
   Ref<UseGoldAnim> useGoldAnim;
   Ref<Object> spendGoldVfx;
