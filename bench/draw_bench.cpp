@@ -94,6 +94,7 @@ int Run(const Options& options) {
   PlayOn(driver, options);
 
   engine::SdlVideo video("Cannot open a window");
+  engine::Painter::AskForSurface();
   auto window =
       engine::Created(SDL_CreateWindow("Tidegulp drawing bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        static_cast<int>(size.x), static_cast<int>(size.y), SDL_WINDOW_OPENGL),

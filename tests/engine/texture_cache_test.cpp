@@ -2,8 +2,10 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/scene.h"
+#include "engine/core/screen.h"
 #include "engine/core/template.h"
 #include "engine/host/painter.h"
+#include "engine/host/screenshot.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
@@ -81,6 +83,28 @@ TEST_F(TextureCacheTest, WhatIsReadAheadGoesToACacheThatMayShowSmallCopies) {
       EXPECT_EQ(cache.Bytes(), 2 * (mayShowSmallCopies ? kSmallBytes : kWholeBytes)) << mayShowSmallCopies;
     }
     Restart();
+  }
+}
+
+// The device is given the pictures from files in another order than SDL's, with their smaller levels.
+TEST_F(TextureCacheTest, APictureFromAFileShowsInItsOwnColoursDrawnWholeOrSmall) {
+  Screen::SetSize({160.f, 160.f});
+  constexpr int kSide = 256;
+  Image(kSide, kSide, kOpaque).SavePng(folder.Path() / "c.png");
+  Assets::SetFolder(folder.Path());
+  // Over the whole screen, and at a sixteenth of its width, from the smallest level.
+  for (const float units : {12.f, 0.625f}) {
+    SCOPED_TRACE(units);
+    Catalog::Current().AddScene("Colours", [units](Object& root) {
+      root.AddChild("Camera").Add<Camera>();
+      root.AddChild("Picture").Add<SpriteRenderer>().sprite = Sprite(Texture::FromAsset("c.png"), kSide / units);
+    });
+    Scene::Load("Colours");
+    RunFrames(2);
+    const Pixel middle = Screenshot::Take().At(80, 80);
+    EXPECT_NEAR(middle.r, kOpaque.r, 2);
+    EXPECT_NEAR(middle.g, kOpaque.g, 2);
+    EXPECT_NEAR(middle.b, kOpaque.b, 2);
   }
 }
 

@@ -43,6 +43,12 @@ constexpr float kSoftScale = 0.5f;
 
 }  // namespace
 
+void Painter::AskForSurface() {
+  // SDL's drawing uses neither, and the software device has a much quicker way to fill a screen without them.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+}
+
 SdlPtr<SDL_Renderer> Painter::OpenDevice(SDL_Window& window, bool waitsForDisplay) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (waitsForDisplay ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0);
@@ -117,6 +123,7 @@ void Painter::PaintSoftLayers(const DrawList& list, std::span<const DrawList::Ba
                 "Cannot make the target for the far layers");
     SDL_SetTextureScaleMode(softLayers.get(), SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(softLayers.get(), SDL_BLENDMODE_NONE);
+    TextureCache::StoreAsTheScreen(*device, *softLayers);
     softSize = size;
   }
   SDL_Texture* previousTarget = SDL_GetRenderTarget(device.get());
@@ -138,6 +145,7 @@ void Painter::PaintLightMap(const DrawList& list) {
                                          kLightMapSize.x, kLightMapSize.y),
                        "Cannot make the light map");
     SDL_SetTextureScaleMode(lightMap.get(), SDL_ScaleModeLinear);
+    TextureCache::StoreAsTheScreen(*device, *lightMap);
   }
   SDL_Texture* disc = textures.Get(*LightDisc(), false);
   SDL_SetTextureBlendMode(disc, SDL_BLENDMODE_ADD);

@@ -20,6 +20,8 @@ class Painter {
   /// On a device that OpenDevice has made, on whichever thread.
   Painter(SdlPtr<SDL_Renderer> device, bool waitsForDisplay);
 
+  /// Call before making a window for a device: what its OpenGL surface needs.
+  static void AskForSurface();
   /// A window's device that waits for the display to show each frame, or one that draws as fast as it can.
   static SdlPtr<SDL_Renderer> OpenDevice(SDL_Window& window, bool waitsForDisplay);
 

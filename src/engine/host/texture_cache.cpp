@@ -35,10 +35,31 @@ Function GlFunction(const char* name) {
   return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
 
+bool IsOpenGl(SDL_Renderer& device) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(&device, &info) == 0 && std::string_view(info.name) == "opengl";
+}
+
+/// Hands pixels in the screen's order to the OpenGL texture bound now, as its level `level`.
+void SendLevel(int level, const Image& image) {
+  const auto store = GlFunction<decltype(&glPixelStorei)>("glPixelStorei");
+  const auto load = GlFunction<decltype(&glTexImage2D)>("glTexImage2D");
+  if (!store || !load) return;
+  store(GL_UNPACK_ROW_LENGTH, 0);
+  store(GL_UNPACK_ALIGNMENT, 1);
+  // Given in that order, and not told a size per channel, the driver keeps it so.
+  load(GL_TEXTURE_2D, level, GL_RGBA, image.width, image.height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+       image.pixels.empty() ? nullptr : image.pixels.data());
+}
+
+void PutInScreenOrder(Image& image) {
+  for (Pixel& pixel : image.pixels) std::swap(pixel.r, pixel.b);
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer& device, bool mayShowSmallCopies)
-    : device(device), mayShowSmallCopies(mayShowSmallCopies) {
+    : device(device), isOpenGl(IsOpenGl(device)), mayShowSmallCopies(mayShowSmallCopies) {
   // The decoders load their libraries here, before any thread of Prefetch asks for them.
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   Scene::OnLoaded->Add(this, [this] {
@@ -61,6 +82,16 @@ SDL_Texture* TextureCache::Get(const Texture& texture, bool grey) {
     Guarded("loading a texture", [&] { Upload(place->first, copy); });
   }
   return copy.pixels.get();
+}
+
+void TextureCache::StoreAsTheScreen(SDL_Renderer& device, SDL_Texture& target) {
+  Image empty;
+  if (!IsOpenGl(device) || SDL_QueryTexture(&target, nullptr, nullptr, &empty.width, &empty.height) != 0 ||
+      SDL_GL_BindTexture(&target, nullptr, nullptr) != 0) {
+    return;
+  }
+  SendLevel(0, empty);
+  SDL_GL_UnbindTexture(&target);
 }
 
 std::size_t TextureCache::Bytes() const {
@@ -191,6 +222,9 @@ TextureCache::Decoded TextureCache::Prepare(Image image, bool grey, bool isFixed
       // A software device would make them far more slowly, on the thread that draws.
       result.mipmaps.push_back((level == 1 ? result.image : result.mipmaps.back()).HalfSize());
     }
+    PutInScreenOrder(result.image);
+    for (Image& each : result.mipmaps) PutInScreenOrder(each);
+    result.isInScreenOrder = true;
   }
   return result;
 }
@@ -205,35 +239,33 @@ void TextureCache::Upload(const Key& key, Copy& copy) {
                                                   : Decode(*copy.source, key.second);
   if (ready != decoded.end()) decoded.erase(ready);
   const Image& image = isSentAsItIs ? copy.source->EditablePixels() : pictures.image;
+  const bool isInScreenOrder = !isSentAsItIs && pictures.isInScreenOrder;
   if (!copy.pixels) {
-    copy.pixels =
-        Created(SDL_CreateTexture(&device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height),
-                "Cannot make a texture");
+    copy.pixels = Created(SDL_CreateTexture(&device, isInScreenOrder ? SDL_PIXELFORMAT_BGRA32 : SDL_PIXELFORMAT_RGBA32,
+                                            SDL_TEXTUREACCESS_STATIC, image.width, image.height),
+                          "Cannot make a texture");
     SDL_SetTextureScaleMode(copy.pixels.get(), SDL_ScaleModeLinear);
   }
-  SDL_UpdateTexture(copy.pixels.get(), nullptr, image.pixels.data(), image.width * int{sizeof(Pixel)});
-  if (!pictures.mipmaps.empty()) AddMipmaps(*copy.pixels, pictures.mipmaps);
+  if (!isInScreenOrder || !SendToOpenGl(*copy.pixels, pictures)) {
+    SDL_UpdateTexture(copy.pixels.get(), nullptr, image.pixels.data(), image.width * int{sizeof(Pixel)});
+  }
 }
 
-/// SDL has no mipmaps, but lends its texture to OpenGL. Other devices go without.
-void TextureCache::AddMipmaps(SDL_Texture& texture, const std::vector<Image>& levels) const {
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(&device, &info);
-  if (std::string_view(info.name) != "opengl" || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
+/// SDL has no mipmaps, and asks the driver for a size per channel, which it keeps in red, green, blue and alpha order
+/// whatever it is given; but SDL lends its texture to OpenGL. Other devices go without.
+bool TextureCache::SendToOpenGl(SDL_Texture& texture, const Decoded& pictures) const {
+  if (!isOpenGl) return false;
   const auto set = GlFunction<decltype(&glTexParameterf)>("glTexParameterf");
-  const auto store = GlFunction<decltype(&glPixelStorei)>("glPixelStorei");
-  const auto load = GlFunction<decltype(&glTexImage2D)>("glTexImage2D");
-  if (set && store && load) {
-    store(GL_UNPACK_ROW_LENGTH, 0);
-    store(GL_UNPACK_ALIGNMENT, 1);
-    for (int level = 1; const Image& each : levels) {
-      load(GL_TEXTURE_2D, level++, GL_RGBA8, each.width, each.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, each.pixels.data());
-    }
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(levels.size()));
+  if (!set || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return false;
+  SendLevel(0, pictures.image);
+  for (int level = 1; const Image& each : pictures.mipmaps) SendLevel(level++, each);
+  if (!pictures.mipmaps.empty()) {
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(pictures.mipmaps.size()));
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipBias);
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   }
   SDL_GL_UnbindTexture(&texture);
+  return true;
 }
 
 }  // namespace engine

@@ -25,6 +25,8 @@ class TextureCache : public Entity {
 
   /// Null when the texture cannot be loaded, which is reported once.
   SDL_Texture* Get(const Texture& texture, bool grey);
+  /// Has a target of the device keep its pixels in the order in which the device's quickest drawing reads them.
+  static void StoreAsTheScreen(SDL_Renderer& device, SDL_Texture& target);
   /// Call before painting `list`, so that the old makes room before the new is loaded.
   void DropUnused(const DrawList& list);
   /// Decodes the files of all the pictures that `list` shows and the device lacks, each on a thread of its own, and
@@ -49,8 +51,11 @@ class TextureCache : public Entity {
   };
   using Key = std::pair<std::uint64_t, bool>;  // the texture's id, and whether the copy is grey
   struct Decoded {
+    // A picture from a file is kept in blue, green, red and alpha order, the screen's, which the software device
+    // reads fastest; one that changes keeps its own.
     Image image;
     std::vector<Image> mipmaps;  // from half the size down; none for pictures that change
+    bool isInScreenOrder = false;
   };
 
   static Decoded Decode(const Texture& texture, bool grey);
@@ -59,9 +64,11 @@ class TextureCache : public Entity {
   void TakeWholePictures();
 
   void Upload(const Key& key, Copy& copy);
-  void AddMipmaps(SDL_Texture& texture, const std::vector<Image>& levels) const;
+  /// Hands a picture from a file and its smaller copies to OpenGL; false on other devices.
+  bool SendToOpenGl(SDL_Texture& texture, const Decoded& pictures) const;
 
   SDL_Renderer& device;
+  bool isOpenGl;
   std::map<Key, Copy> copies;
   std::map<Key, Decoded> decoded;  // by Prefetch, for the next Get
   bool isNewScene = false;

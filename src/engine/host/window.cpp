@@ -91,6 +91,7 @@ Opened Open(const WindowPlan& plan) {
                             plan.size.y, plan.flags | moreFlags);
   };
   // Asking for OpenGL now saves SDL from closing the window and opening another.
+  Painter::AskForSurface();
   SDL_Window* made = create(SDL_WINDOW_OPENGL);
   Opened opened{.window = Created(made ? made : create(0), "Cannot open a window")};
   opened.device = Painter::OpenDevice(*opened.window, true);
