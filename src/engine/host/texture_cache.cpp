@@ -40,16 +40,17 @@ bool IsOpenGl(SDL_Renderer& device) {
   return SDL_GetRendererInfo(&device, &info) == 0 && std::string_view(info.name) == "opengl";
 }
 
-/// Hands pixels in the screen's order to the OpenGL texture bound now, as its level `level`.
-void SendLevel(int level, const Image& image) {
+/// Hands pixels in the screen's order to the OpenGL texture bound now, as its level `level`. False when it cannot.
+bool SendLevel(int level, const Image& image) {
   const auto store = GlFunction<decltype(&glPixelStorei)>("glPixelStorei");
   const auto load = GlFunction<decltype(&glTexImage2D)>("glTexImage2D");
-  if (!store || !load) return;
+  if (!store || !load) return false;
   store(GL_UNPACK_ROW_LENGTH, 0);
   store(GL_UNPACK_ALIGNMENT, 1);
   // Given in that order, and not told a size per channel, the driver keeps it so.
   load(GL_TEXTURE_2D, level, GL_RGBA, image.width, image.height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
        image.pixels.empty() ? nullptr : image.pixels.data());
+  return true;
 }
 
 void PutInScreenOrder(Image& image) {
@@ -257,7 +258,11 @@ bool TextureCache::SendToOpenGl(SDL_Texture& texture, const Decoded& pictures) c
   if (!isOpenGl) return false;
   const auto set = GlFunction<decltype(&glTexParameterf)>("glTexParameterf");
   if (!set || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return false;
-  SendLevel(0, pictures.image);
+  // SDL then sends the pixels itself, in the texture's own order.
+  if (!SendLevel(0, pictures.image)) {
+    SDL_GL_UnbindTexture(&texture);
+    return false;
+  }
   for (int level = 1; const Image& each : pictures.mipmaps) SendLevel(level++, each);
   if (!pictures.mipmaps.empty()) {
     set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(pictures.mipmaps.size()));
