@@ -134,7 +134,6 @@ def build(atlas):
     add(atlas, "rounded", 72, 72, flat(box(0, 0, 72, 72, 32), WHITE), border=34)
     add(atlas, "rounded_small", 32, 32, flat(box(0, 0, 32, 32, 12), WHITE), border=14)
     add(atlas, "rounded_outline", 72, 72, flat(stroke(box(4, 4, 64, 64, 28).d, 7), WHITE), border=34)
-    add(atlas, "fade", 16, 64, graded(box(0, 0, 16, 64, 0), [(0, WHITE, 1), (1, WHITE, 0)]))
     add(atlas, "rays", 224, 224, rays())
     add(atlas, "glow", 96, 96, halo(48, 48, 47, WHITE))
     add(atlas, "sparkle", 64, 64, halo(32, 32, 24, WHITE, 0.8) + sparkle(32, 32, 30))

@@ -45,12 +45,24 @@ void Image::Draw(DrawList& list) {
 
 void Image::DrawWhole(DrawList& list, const Rect& area) const {
   if (!sprite) {
-    list.Fill(area, {});
+    fadesDown ? DrawFade(list, area) : list.Fill(area, {});
   } else if (keepAspect || sprite.GetBorder() == Sprite::Border{}) {
     list.Picture(sprite, area);
   } else {
     list.Sliced(sprite, area, {}, borderScale);
   }
+}
+
+void Image::DrawFade(DrawList& list, const Rect& area) const {
+  // Up is up in the list's screen coordinates, whichever way the canvas's y grows.
+  const bool lowIsTop = list.ToScreen().Point(area.min).y > list.ToScreen().Point(area.max).y;
+  const Color low = lowIsTop ? Color{} : Color{}.WithAlpha(0.f);
+  const Color high = lowIsTop ? Color{}.WithAlpha(0.f) : Color{};
+  const std::array<Vertex, 4> corners{{{area.min, {}, low},
+                                       {{area.max.x, area.min.y}, {}, low},
+                                       {area.max, {}, high},
+                                       {{area.min.x, area.max.y}, {}, high}}};
+  list.Quads(nullptr, corners);
 }
 
 /// A fan from the centre, with a spoke every eighth of a turn, so that one meets each corner.

@@ -26,6 +26,9 @@ class Image : public Graphic {
   Image& BlockTouches() { return blocksTouches = true, *this; }
   Image& ScaleBorder(float scale) { return borderScale = scale, *this; }
   Image& Filled(Fill way, float amount = 1.f) { return fill = way, SetFillAmount(amount), *this; }
+  /// A plain fill that fades from its colour along its top edge to clear along its bottom. It samples no picture, so
+  /// it is cheaper to fill than a stretched gradient.
+  Image& FadeDown() { return fadesDown = true, *this; }
 
   const Sprite& GetSprite() const { return sprite; }
   void SetSprite(Sprite value);
@@ -44,9 +47,11 @@ class Image : public Graphic {
   void Draw(DrawList& list) override;
   void DrawWhole(DrawList& list, const Rect& area) const;
   void DrawSector(DrawList& list, const Rect& area) const;
+  void DrawFade(DrawList& list, const Rect& area) const;
 
   Sprite sprite;
   bool isPlain = false;
+  bool fadesDown = false;
   Fill fill = Fill::None;
   float fillAmount = 1.f;
 };

@@ -89,7 +89,7 @@ void BuildFloatingNumber(Object& root) {
 }  // namespace
 
 void AddHeadsUpDisplay(Object& parent, UIIngame& hub, bool timed) {
-  kit::Picture(parent, "Shade", "ui/fade").AlongTop(400).Tint(kit::kDim.WithAlpha(0.4f));
+  kit::Make<ui::Image>(parent, "Shade", {}, kit::kDim.WithAlpha(0.4f)).AlongTop(400)->FadeDown();
   AddFirstLine(parent, hub);
   AddFrenzy(parent, hub);
 

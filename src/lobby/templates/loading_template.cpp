@@ -35,7 +35,7 @@ LoadingDialog::SplashData PlainLook(Object& root) {
 void BuildLoadingDialog(Object& root) {
   auto& dialog = root.Add<LoadingDialog>();
   kit::Overlay(root, kDeepWater, kit::kOverallSorting);
-  kit::Picture(root, "Light", "ui/fade").Stretch().Tint(kShallowWater);
+  kit::Wash(root, "Light", kShallowWater)->FadeDown();
 
   dialog.defaultData = PlainLook(root);
 

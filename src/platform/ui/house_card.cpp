@@ -48,7 +48,7 @@ void AddMessage(Object& panel, std::string_view bodyKey) {
 /// The sea that hides the game, with shadows of fish above and below the panel.
 void AddWater(Object& root) {
   ui::AddRect(root, "Water").Stretch().Add<ui::Image>(kDeepWater).BlockTouches();
-  ui::AddRect(root, "Light").Stretch().Add<ui::Image>("ui/fade", kShallowWater);
+  ui::AddRect(root, "Light").Stretch().Add<ui::Image>(kShallowWater).FadeDown();
   const auto addShadow = [&root](std::string_view fish, engine::Vec2 place, float size) {
     ui::AddRect(root, "Shadow").CenterAt(place, {}, {size, size}).Add<ui::Image>(fish, kDeepWater.WithAlpha(0.3f));
   };
