@@ -55,13 +55,15 @@ void App::Frame(float realSeconds, const std::function<void()>& draw) {
   Tween::AdvanceAll();
   world->RunStarts();
   world->RunLateUpdates();
-  ui::Canvas::UpdateAll();
+  LayOut();
   CameraRig::Update();
   if (draw) draw();
   Routines::Resume(true);
   world->DestroyDoomed();
   Scene::ApplyPendingLoad();
 }
+
+void App::LayOut() { ui::Canvas::UpdateAll(); }
 
 void App::AdvanceClocks(float realSeconds) {
   auto& time = *Time::state;

@@ -30,6 +30,9 @@ class App {
 
   /// Runs one frame that is `realSeconds` long. `draw`, when given, is called at the point where the frame is drawn.
   void Frame(float realSeconds, const std::function<void()>& draw = {});
+  /// Lays the screens out for the screen as it is now, as each frame does. In the background, where no frame runs, a
+  /// screen that changes its shape is thus drawn fitted to it.
+  static void LayOut();
 
   /// Tells the components that the game goes to the background or comes back.
   void SetFocus(bool value);

@@ -1,8 +1,12 @@
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "data/database.h"
 #include "data/save/user_save_data.h"
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -54,6 +58,33 @@ TEST_F(LevelRun, AScoreWithWordsEarnedAtTheSideOfTheScreenLingersWholeOnIt) {
   const float halfScreen = ui::RectOf(*shown->object->Parent()).Width() / 2.f;
   EXPECT_GE(label.rectTrans->AnchoredPosition().x - halfText, -halfScreen);
   EXPECT_LE(label.rectTrans->AnchoredPosition().x + halfText, halfScreen);
+}
+
+TEST_F(LevelRun, AWindowReshapedInTheBackgroundShowsTheDisplayLaidOutForItsNewShape) {
+  constexpr std::array kParts{"Pause", "Score", "Frenzy"};
+  const auto placesNow = [&kParts] {
+    std::vector<std::optional<Rect>> places;
+    for (const char* part : kParts) {
+      const auto shown = playtest::Driver::Find(part);
+      places.push_back(shown ? std::optional(shown->screenRect) : std::nullopt);
+    }
+    return places;
+  };
+  for (const Vec2& shape : {Vec2(300, 700), Vec2(525, 700), Vec2(113, 150), Vec2(540, 960)}) {
+    Play("focus off");
+    engine::Screen::SetSize(shape);
+    driver.Frame();
+    const auto shown = placesNow();
+    Play("focus on\nwait 0.05");
+    const auto laidOut = placesNow();
+    for (std::size_t i = 0; i < kParts.size(); ++i) {
+      ASSERT_TRUE(laidOut[i]) << kParts[i];
+      const auto isAt = [&](const Rect& place) {
+        return engine::Distance(place.min, laidOut[i]->min) + engine::Distance(place.max, laidOut[i]->max) < 1.f;
+      };
+      EXPECT_TRUE(shown[i] && isAt(*shown[i])) << kParts[i] << " on a screen of " << shape.x << " x " << shape.y;
+    }
+  }
 }
 
 TEST_F(LevelRun, ALostLifeComesBackAfterASecondAndTheLastEndsTheLevel) {

@@ -76,6 +76,7 @@ void Driver::Frame() {
   } else {
     MoveCalendar(seconds);
     game->Update(seconds);
+    engine::App::LayOut();
   }
   ThrowOnFault();
 }

@@ -317,6 +317,7 @@ void Window::Run(App& app, const std::function<void(float)>& tick) {
       Ready();
       pacer.WaitForNextFrame();
     } else {
+      App::LayOut();
       Ready().ShowIfDamaged();
       std::this_thread::sleep_for(kBackgroundNap);
       pacer = {};
