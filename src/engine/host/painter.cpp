@@ -81,7 +81,7 @@ Painter::Painter(SDL_Window& window, bool waitsForDisplay)
     : Painter(OpenDevice(window, waitsForDisplay), waitsForDisplay) {}
 
 Painter::Painter(SdlPtr<SDL_Renderer> opened, bool waitsForDisplay)
-    : device(std::move(opened)), textures(*device, waitsForDisplay) {}
+    : device(std::move(opened)), textures(*device, waitsForDisplay), plain(*device) {}
 
 void Painter::PaintScene(SDL_Point corner) {
   const DrawList& list = renderer.Gather();
@@ -100,10 +100,18 @@ void Painter::PaintScene(SDL_Point corner) {
     SetDrawColor(hasBars ? kBarColor : list.Background());
     SDL_RenderClear(device.get());
   }
-  const SDL_Rect viewport{corner.x, corner.y, static_cast<int>(list.Size().x), static_cast<int>(list.Size().y)};
+  viewport = {corner.x, corner.y, static_cast<int>(list.Size().x), static_cast<int>(list.Size().y)};
   SDL_RenderSetViewport(device.get(), &viewport);
   if (!soft.empty()) {
-    SDL_RenderCopy(device.get(), softLayers.get(), nullptr, nullptr);
+    const Vec2 size = list.Size();
+    constexpr Pixel kWhite{255, 255, 255, 255};
+    softCopy.vertices = {{{0.f, 0.f}, kWhite, {0.f, 0.f}},
+                         {{size.x, 0.f}, kWhite, {1.f, 0.f}},
+                         {size, kWhite, {1.f, 1.f}},
+                         {{0.f, size.y}, kWhite, {0.f, 1.f}}};
+    softCopy.indices = {0, 1, 2, 0, 2, 3};
+    softCopy.material.blend = Blend::Alpha;
+    if (!PaintPlain(*softLayers, softCopy)) SDL_RenderCopy(device.get(), softLayers.get(), nullptr, nullptr);
     ++drawCount;
   } else if (hasBars) {
     SetDrawColor(list.Background());
@@ -192,7 +200,12 @@ void Painter::PaintBatch(const DrawList::Batch& batch, Vec2 screenSize) {
 
   const SDL_Rect clip = DeviceRect(material.clip, screenSize);
   if (SDL_RectEmpty(&clip)) return;
-  SDL_RenderSetClipRect(device.get(), material.clip == Rect{{}, screenSize} ? nullptr : &clip);
+  const bool isWhole = material.clip == Rect{{}, screenSize};
+  if (material.isLightMap && isWhole && PaintPlain(*lightMap, batch)) {
+    ++drawCount;
+    return;
+  }
+  SDL_RenderSetClipRect(device.get(), isWhole ? nullptr : &clip);
 
   constexpr int kStride = sizeof(DrawList::ScreenVertex);
   const auto& first = batch.vertices.front();
@@ -201,6 +214,14 @@ void Painter::PaintBatch(const DrawList::Batch& batch, Vec2 screenSize) {
                         static_cast<int>(batch.vertices.size()), batch.indices.data(),
                         static_cast<int>(batch.indices.size()), sizeof(int));
   ++drawCount;
+}
+
+bool Painter::PaintPlain(SDL_Texture& picture, const DrawList::Batch& batch) {
+  // What is drawn plain is not multiplied by its vertices' colour, so they must be white.
+  const auto isWhite = [](const DrawList::ScreenVertex& vertex) { return vertex.color == Pixel{255, 255, 255, 255}; };
+  if (!std::ranges::all_of(batch.vertices, isWhite)) return false;
+  const SDL_BlendMode blend = batch.material.blend == Blend::Multiply ? SDL_BLENDMODE_MOD : SDL_BLENDMODE_NONE;
+  return plain.Draw(picture, blend, viewport, batch.vertices, batch.indices);
 }
 
 void Painter::SetDrawColor(Color color) {

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/host/plain_picture.h"
 #include "engine/host/sdl.h"
 #include "engine/host/texture_cache.h"
 #include "engine/render/draw_list.h"
@@ -37,10 +38,16 @@ class Painter {
   /// Draws the soft batches that begin the frame into a smaller target, `softLayers`.
   void PaintSoftLayers(const DrawList& list, std::span<const DrawList::Batch> batches);
   void PaintBatch(const DrawList::Batch& batch, Vec2 screenSize);
+  /// The copy of the soft layers and the light map's multiply read a picture as it is: drawn plain where the device
+  /// can.
+  bool PaintPlain(SDL_Texture& picture, const DrawList::Batch& batch);
   void SetDrawColor(Color color);
 
   SdlPtr<SDL_Renderer> device;
   TextureCache textures;
+  PlainPicture plain;
+  SDL_Rect viewport{};
+  DrawList::Batch softCopy;
   SdlPtr<SDL_Texture> lightMap;
   std::vector<SDL_Vertex> lightCorners;
   std::vector<int> lightIndices;

@@ -12,6 +12,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/host/open_gl.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -28,16 +29,6 @@ void RemoveColor(Image& image) {
     const Color color{static_cast<float>(pixel.r), static_cast<float>(pixel.g), static_cast<float>(pixel.b)};
     pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>(Luminance(color));
   }
-}
-
-template <class Function>
-Function GlFunction(const char* name) {
-  return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
-}
-
-bool IsOpenGl(SDL_Renderer& device) {
-  SDL_RendererInfo info{};
-  return SDL_GetRendererInfo(&device, &info) == 0 && std::string_view(info.name) == "opengl";
 }
 
 /// Hands pixels in the screen's order to the OpenGL texture bound now, as its level `level`. False when it cannot.
