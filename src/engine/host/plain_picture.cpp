@@ -29,48 +29,39 @@ void main() {
 
 /// The functions that it calls, all of which the device must have.
 struct Gl {
-  PFNGLCREATESHADERPROC createShader = GlFunction<PFNGLCREATESHADERPROC>("glCreateShader");
-  PFNGLSHADERSOURCEPROC shaderSource = GlFunction<PFNGLSHADERSOURCEPROC>("glShaderSource");
-  PFNGLCOMPILESHADERPROC compileShader = GlFunction<PFNGLCOMPILESHADERPROC>("glCompileShader");
-  PFNGLGETSHADERIVPROC getShader = GlFunction<PFNGLGETSHADERIVPROC>("glGetShaderiv");
-  PFNGLDELETESHADERPROC deleteShader = GlFunction<PFNGLDELETESHADERPROC>("glDeleteShader");
-  PFNGLCREATEPROGRAMPROC createProgram = GlFunction<PFNGLCREATEPROGRAMPROC>("glCreateProgram");
-  PFNGLATTACHSHADERPROC attachShader = GlFunction<PFNGLATTACHSHADERPROC>("glAttachShader");
-  PFNGLLINKPROGRAMPROC linkProgram = GlFunction<PFNGLLINKPROGRAMPROC>("glLinkProgram");
-  PFNGLGETPROGRAMIVPROC getProgram = GlFunction<PFNGLGETPROGRAMIVPROC>("glGetProgramiv");
-  PFNGLUSEPROGRAMPROC useProgram = GlFunction<PFNGLUSEPROGRAMPROC>("glUseProgram");
-  PFNGLGETUNIFORMLOCATIONPROC uniformLocation = GlFunction<PFNGLGETUNIFORMLOCATIONPROC>("glGetUniformLocation");
-  PFNGLUNIFORM1IPROC uniform1i = GlFunction<PFNGLUNIFORM1IPROC>("glUniform1i");
-  PFNGLUNIFORM2FPROC uniform2f = GlFunction<PFNGLUNIFORM2FPROC>("glUniform2f");
-  decltype(&glGetIntegerv) getInteger = GlFunction<decltype(&glGetIntegerv)>("glGetIntegerv");
-  decltype(&glIsEnabled) isEnabled = GlFunction<decltype(&glIsEnabled)>("glIsEnabled");
-  decltype(&glEnable) enable = GlFunction<decltype(&glEnable)>("glEnable");
-  decltype(&glDisable) disable = GlFunction<decltype(&glDisable)>("glDisable");
-  PFNGLBLENDFUNCSEPARATEPROC blendFunc = GlFunction<PFNGLBLENDFUNCSEPARATEPROC>("glBlendFuncSeparate");
-  PFNGLBLENDEQUATIONSEPARATEPROC blendEquation = GlFunction<PFNGLBLENDEQUATIONSEPARATEPROC>("glBlendEquationSeparate");
-  decltype(&glViewport) viewport = GlFunction<decltype(&glViewport)>("glViewport");
-  decltype(&glEnableClientState) enableArray = GlFunction<decltype(&glEnableClientState)>("glEnableClientState");
-  decltype(&glDisableClientState) disableArray = GlFunction<decltype(&glDisableClientState)>("glDisableClientState");
-  decltype(&glVertexPointer) vertexPointer = GlFunction<decltype(&glVertexPointer)>("glVertexPointer");
-  decltype(&glTexCoordPointer) uvPointer = GlFunction<decltype(&glTexCoordPointer)>("glTexCoordPointer");
-  decltype(&glDrawElements) drawElements = GlFunction<decltype(&glDrawElements)>("glDrawElements");
+  bool isComplete = true;
 
-  bool IsComplete() const {
-    const std::array<const void*, 25> all{
-        reinterpret_cast<const void*>(createShader),    reinterpret_cast<const void*>(shaderSource),
-        reinterpret_cast<const void*>(compileShader),   reinterpret_cast<const void*>(getShader),
-        reinterpret_cast<const void*>(deleteShader),    reinterpret_cast<const void*>(createProgram),
-        reinterpret_cast<const void*>(attachShader),    reinterpret_cast<const void*>(linkProgram),
-        reinterpret_cast<const void*>(getProgram),      reinterpret_cast<const void*>(useProgram),
-        reinterpret_cast<const void*>(uniformLocation), reinterpret_cast<const void*>(uniform1i),
-        reinterpret_cast<const void*>(uniform2f),       reinterpret_cast<const void*>(getInteger),
-        reinterpret_cast<const void*>(isEnabled),       reinterpret_cast<const void*>(enable),
-        reinterpret_cast<const void*>(disable),         reinterpret_cast<const void*>(blendFunc),
-        reinterpret_cast<const void*>(blendEquation),   reinterpret_cast<const void*>(viewport),
-        reinterpret_cast<const void*>(enableArray),     reinterpret_cast<const void*>(disableArray),
-        reinterpret_cast<const void*>(vertexPointer),   reinterpret_cast<const void*>(uvPointer),
-        reinterpret_cast<const void*>(drawElements)};
-    return std::ranges::none_of(all, [](const void* each) { return each == nullptr; });
+  PFNGLCREATESHADERPROC createShader = Load<PFNGLCREATESHADERPROC>("glCreateShader");
+  PFNGLSHADERSOURCEPROC shaderSource = Load<PFNGLSHADERSOURCEPROC>("glShaderSource");
+  PFNGLCOMPILESHADERPROC compileShader = Load<PFNGLCOMPILESHADERPROC>("glCompileShader");
+  PFNGLGETSHADERIVPROC getShader = Load<PFNGLGETSHADERIVPROC>("glGetShaderiv");
+  PFNGLDELETESHADERPROC deleteShader = Load<PFNGLDELETESHADERPROC>("glDeleteShader");
+  PFNGLCREATEPROGRAMPROC createProgram = Load<PFNGLCREATEPROGRAMPROC>("glCreateProgram");
+  PFNGLATTACHSHADERPROC attachShader = Load<PFNGLATTACHSHADERPROC>("glAttachShader");
+  PFNGLLINKPROGRAMPROC linkProgram = Load<PFNGLLINKPROGRAMPROC>("glLinkProgram");
+  PFNGLGETPROGRAMIVPROC getProgram = Load<PFNGLGETPROGRAMIVPROC>("glGetProgramiv");
+  PFNGLUSEPROGRAMPROC useProgram = Load<PFNGLUSEPROGRAMPROC>("glUseProgram");
+  PFNGLGETUNIFORMLOCATIONPROC uniformLocation = Load<PFNGLGETUNIFORMLOCATIONPROC>("glGetUniformLocation");
+  PFNGLUNIFORM1IPROC uniform1i = Load<PFNGLUNIFORM1IPROC>("glUniform1i");
+  PFNGLUNIFORM2FPROC uniform2f = Load<PFNGLUNIFORM2FPROC>("glUniform2f");
+  decltype(&glGetIntegerv) getInteger = Load<decltype(&glGetIntegerv)>("glGetIntegerv");
+  decltype(&glIsEnabled) isEnabled = Load<decltype(&glIsEnabled)>("glIsEnabled");
+  decltype(&glEnable) enable = Load<decltype(&glEnable)>("glEnable");
+  decltype(&glDisable) disable = Load<decltype(&glDisable)>("glDisable");
+  PFNGLBLENDFUNCSEPARATEPROC blendFunc = Load<PFNGLBLENDFUNCSEPARATEPROC>("glBlendFuncSeparate");
+  PFNGLBLENDEQUATIONSEPARATEPROC blendEquation = Load<PFNGLBLENDEQUATIONSEPARATEPROC>("glBlendEquationSeparate");
+  decltype(&glViewport) viewport = Load<decltype(&glViewport)>("glViewport");
+  decltype(&glEnableClientState) enableArray = Load<decltype(&glEnableClientState)>("glEnableClientState");
+  decltype(&glDisableClientState) disableArray = Load<decltype(&glDisableClientState)>("glDisableClientState");
+  decltype(&glVertexPointer) vertexPointer = Load<decltype(&glVertexPointer)>("glVertexPointer");
+  decltype(&glTexCoordPointer) uvPointer = Load<decltype(&glTexCoordPointer)>("glTexCoordPointer");
+  decltype(&glDrawElements) drawElements = Load<decltype(&glDrawElements)>("glDrawElements");
+
+  template <class Function>
+  Function Load(const char* name) {
+    const auto function = GlFunction<Function>(name);
+    isComplete = isComplete && function != nullptr;
+    return function;
   }
 };
 
@@ -98,7 +89,7 @@ PlainPicture::PlainPicture(SDL_Renderer& device) : device(device), canDraw(IsOpe
 void PlainPicture::MakeProgram() {
   canDraw = false;
   const Gl& gl = Functions();
-  if (!gl.IsComplete()) return;
+  if (!gl.isComplete) return;
   const GLuint vertex = Compiled(gl, GL_VERTEX_SHADER, kVertexShader);
   const GLuint fragment = Compiled(gl, GL_FRAGMENT_SHADER, kFragmentShader);
   if (vertex != 0 && fragment != 0) {
