@@ -137,11 +137,11 @@ void Painter::PaintSoftLayers(const DrawList& list, std::span<const DrawList::Ba
   SDL_Texture* previousTarget = SDL_GetRenderTarget(device.get());
   SDL_SetRenderTarget(device.get(), softLayers.get());
   // The batches are in screen pixels; the scale is set before their clips, so that it applies to them too.
-  SDL_RenderSetScale(device.get(), static_cast<float>(size.x) / list.Size().x,
-                     static_cast<float>(size.y) / list.Size().y);
+  const Vec2 scale = Vec2(static_cast<float>(size.x), static_cast<float>(size.y)) / list.Size();
+  SDL_RenderSetScale(device.get(), scale.x, scale.y);
   SetDrawColor(list.Background());
   SDL_RenderClear(device.get());
-  for (const auto& batch : batches) PaintBatch(batch, list.Size());
+  for (const auto& batch : batches) PaintBatch(batch, list.Size(), scale.y);
   SDL_RenderSetClipRect(device.get(), nullptr);
   SDL_RenderSetScale(device.get(), 1.f, 1.f);
   SDL_SetRenderTarget(device.get(), previousTarget);
@@ -188,12 +188,13 @@ void Painter::PaintLightMap(const DrawList& list) {
   SDL_SetRenderTarget(device.get(), previousTarget);
 }
 
-void Painter::PaintBatch(const DrawList::Batch& batch, Vec2 screenSize) {
+void Painter::PaintBatch(const DrawList::Batch& batch, Vec2 screenSize, float scale) {
   const auto& material = batch.material;
   SDL_Texture* texture = material.isLightMap ? lightMap.get() : nullptr;
   if (material.texture) {
     texture = textures.Get(*material.texture, material.grey);
     if (!texture) return;
+    textures.ChooseLevels(batch, scale);
   }
   const SDL_BlendMode blend = BlendModeOf(batch);
   texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(device.get(), blend);

@@ -37,7 +37,8 @@ class Painter {
   void PaintLightMap(const DrawList& list);
   /// Draws the soft batches that begin the frame into a smaller target, `softLayers`.
   void PaintSoftLayers(const DrawList& list, std::span<const DrawList::Batch> batches);
-  void PaintBatch(const DrawList::Batch& batch, Vec2 screenSize);
+  /// `scale`: the size on the device of one of the list's pixels.
+  void PaintBatch(const DrawList::Batch& batch, Vec2 screenSize, float scale = 1.f);
   /// The copy of the soft layers and the light map's multiply read a picture as it is: drawn plain where the device
   /// can.
   bool PaintPlain(SDL_Texture& picture, const DrawList::Batch& batch);

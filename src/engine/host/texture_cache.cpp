@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <future>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ namespace {
 constexpr int kSmallestMipLevel = 3;
 // Leans to the larger of two levels: crisp, and still free of shimmer.
 constexpr float kMipBias = -0.35f;
+// The device reads a picture's smaller levels where it shrinks more than this: the level nearest to the shrink, with
+// the bias, is then no longer the whole picture.
+const float kMostShrinkOfTheWholePicture = std::exp2(0.5f - kMipBias);
 constexpr std::chrono::microseconds kDecodingPoll{200};
 
 void RemoveColor(Image& image) {
@@ -74,6 +78,22 @@ SDL_Texture* TextureCache::Get(const Texture& texture, bool grey) {
     Guarded("loading a texture", [&] { Upload(place->first, copy); });
   }
   return copy.pixels.get();
+}
+
+void TextureCache::ChooseLevels(const DrawList::Batch& batch, float scale) {
+  const Texture* texture = batch.material.texture;
+  if (!texture) return;
+  const auto found = copies.find({texture->Id(), batch.material.grey});
+  if (found == copies.end() || !found->second.hasSmallerLevels) return;
+  Copy& copy = found->second;
+  const bool reads = batch.MostShrink(texture->Size(), scale) > kMostShrinkOfTheWholePicture;
+  if (copy.readsSmallerLevels == reads) return;
+  const auto set = GlFunction<decltype(&glTexParameteri)>("glTexParameteri");
+  // Binding it through SDL first runs what SDL has queued that reads it.
+  if (!set || SDL_GL_BindTexture(copy.pixels.get(), nullptr, nullptr) != 0) return;
+  set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, reads ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  SDL_GL_UnbindTexture(copy.pixels.get());
+  copy.readsSmallerLevels = reads;
 }
 
 void TextureCache::StoreAsTheScreen(SDL_Renderer& device, SDL_Texture& target) {
@@ -238,9 +258,10 @@ void TextureCache::Upload(const Key& key, Copy& copy) {
                           "Cannot make a texture");
     SDL_SetTextureScaleMode(copy.pixels.get(), SDL_ScaleModeLinear);
   }
-  if (!isInScreenOrder || !SendToOpenGl(*copy.pixels, pictures)) {
-    SDL_UpdateTexture(copy.pixels.get(), nullptr, image.pixels.data(), image.width * int{sizeof(Pixel)});
-  }
+  const bool isSent = isInScreenOrder && SendToOpenGl(*copy.pixels, pictures);
+  if (!isSent) SDL_UpdateTexture(copy.pixels.get(), nullptr, image.pixels.data(), image.width * int{sizeof(Pixel)});
+  copy.hasSmallerLevels = isSent && !pictures.mipmaps.empty();
+  copy.readsSmallerLevels = true;
 }
 
 /// SDL has no mipmaps, and asks the driver for a size per channel, which it keeps in red, green, blue and alpha order

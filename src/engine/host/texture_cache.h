@@ -25,6 +25,11 @@ class TextureCache : public Entity {
 
   /// Null when the texture cannot be loaded, which is reported once.
   SDL_Texture* Get(const Texture& texture, bool grey);
+  /// Before a batch with a texture is queued, drawn `scale` times its size: whether the device reads the picture's
+  /// smaller levels in it. Where the batch shrinks the picture so little that the device would choose the whole
+  /// picture for every one of its triangles, it reads the picture without its levels, which shows the same and which
+  /// the software device does faster. What is queued before the call reads the texture as it was.
+  void ChooseLevels(const DrawList::Batch& batch, float scale);
   /// Has a target of the device keep its pixels in the order in which the device's quickest drawing reads them.
   static void StoreAsTheScreen(SDL_Renderer& device, SDL_Texture& target);
   /// Call before painting `list`, so that the old makes room before the new is loaded.
@@ -48,6 +53,8 @@ class TextureCache : public Entity {
     Ref<const Texture> source;
     SdlPtr<SDL_Texture> pixels;
     std::uint32_t version = 0;
+    bool hasSmallerLevels = false;
+    bool readsSmallerLevels = true;
   };
   using Key = std::pair<std::uint64_t, bool>;  // the texture's id, and whether the copy is grey
   struct Decoded {

@@ -89,6 +89,11 @@ class DrawList {
     Rect bounds;
     std::vector<ScreenVertex> vertices;
     std::vector<int> indices;
+
+    /// How far the batch shrinks its picture, `pictureSize` pixels large, where it shrinks it most: the most pixels of
+    /// the picture that one of its own, drawn `scale` times as large, spans along either of the screen's axes. A device
+    /// chooses which of a picture's smaller levels to read by it. 0 for a batch without triangles.
+    float MostShrink(Vec2 pictureSize, float scale = 1.f) const;
   };
   struct ScreenLight {
     Rect area;  // screen pixels

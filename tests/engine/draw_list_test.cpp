@@ -1,0 +1,57 @@
+#include "engine/render/draw_list.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr Pixel kWhite{255, 255, 255, 255};
+
+/// A batch of one quad: `corners` on screen, in order around it, showing the whole of a picture.
+DrawList::Batch QuadAt(std::array<Vec2, 4> corners) {
+  DrawList::Batch batch;
+  const std::array<Vec2, 4> uvs{Vec2{0.f, 0.f}, Vec2{1.f, 0.f}, Vec2{1.f, 1.f}, Vec2{0.f, 1.f}};
+  for (int i = 0; i < 4; ++i) batch.vertices.push_back({corners[i], kWhite, uvs[i]});
+  batch.indices = {0, 1, 2, 0, 2, 3};
+  return batch;
+}
+
+DrawList::Batch Square(Vec2 topLeft, float side) {
+  return QuadAt({topLeft, topLeft + Vec2{side, 0.f}, topLeft + Vec2{side, side}, topLeft + Vec2{0.f, side}});
+}
+
+TEST(DrawListTest, ABatchShrinksItsPictureByTheMostPixelsOfItThatOneScreenPixelSpans) {
+  const Vec2 picture{200.f, 200.f};
+  // A 200 pixel picture drawn 100, 400 and 200 pixels wide; then drawn 200 wide into a target of half the size.
+  EXPECT_FLOAT_EQ(Square({10.f, 10.f}, 100.f).MostShrink(picture), 2.f);
+  EXPECT_FLOAT_EQ(Square({10.f, 10.f}, 400.f).MostShrink(picture), 0.5f);
+  EXPECT_FLOAT_EQ(Square({-50.f, 30.f}, 200.f).MostShrink(picture), 1.f);
+  EXPECT_FLOAT_EQ(Square({0.f, 0.f}, 200.f).MostShrink(picture, 0.5f), 2.f);
+
+  // Squeezed along one axis only: that axis counts.
+  EXPECT_FLOAT_EQ(QuadAt({Vec2{0.f, 0.f}, Vec2{50.f, 0.f}, Vec2{50.f, 200.f}, Vec2{0.f, 200.f}}).MostShrink(picture),
+                  4.f);
+  // Turned by 45 degrees, 100 pixels a side: each screen axis crosses the picture slantwise, as far as along a side.
+  const float half = 50.f / std::sqrt(2.f);
+  const Vec2 centre{300.f, 300.f};
+  const DrawList::Batch turned = QuadAt({centre + Vec2{0.f, -2.f * half}, centre + Vec2{2.f * half, 0.f},
+                                         centre + Vec2{0.f, 2.f * half}, centre + Vec2{-2.f * half, 0.f}});
+  EXPECT_NEAR(turned.MostShrink(picture), 2.f, 1e-4f);
+}
+
+TEST(DrawListTest, TheMostShrinkIsThatOfTheTriangleThatShrinksMostAndFlatTrianglesHaveNone) {
+  DrawList::Batch both = Square({0.f, 0.f}, 400.f);
+  const DrawList::Batch small = Square({500.f, 0.f}, 50.f);
+  both.vertices.insert(both.vertices.end(), small.vertices.begin(), small.vertices.end());
+  for (const int index : small.indices) both.indices.push_back(index + 4);
+  EXPECT_FLOAT_EQ(both.MostShrink({200.f, 200.f}), 4.f);
+
+  DrawList::Batch flat = QuadAt({Vec2{0.f, 0.f}, Vec2{10.f, 0.f}, Vec2{20.f, 0.f}, Vec2{30.f, 0.f}});
+  EXPECT_EQ(flat.MostShrink({200.f, 200.f}), 0.f);
+  EXPECT_EQ(DrawList::Batch{}.MostShrink({200.f, 200.f}), 0.f);
+}
+
+}  // namespace
+}  // namespace engine
