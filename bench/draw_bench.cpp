@@ -10,11 +10,11 @@
 #include <chrono>
 #include <iostream>
 #include <sstream>
-#include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/host/pacer.h"
 #include "engine/host/painter.h"
 #include "engine/render/image.h"
 #include "platform/options.h"
@@ -107,7 +107,8 @@ int Run(const Options& options) {
 
   std::vector<double> gaps, work;
   std::vector<int> draws;
-  Clock::time_point due = Clock::now(), last = due, start = due;
+  engine::Pacer pacer;
+  Clock::time_point last = Clock::now(), start = last;
   double cpuAtStart = 0;
   for (int frame = 0; frame < options.warmup + options.frames; ++frame) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
@@ -115,6 +116,14 @@ int Run(const Options& options) {
     const Clock::time_point begun = Clock::now();
     painter.PaintScene();
     if (!options.shot.empty() && frame == options.warmup) SaveShot(painter, size, options.shot);
+    // As the game's window does: drawn to the end, held until its time, then shown.
+    Clock::duration waited{};
+    if (frameLength > Clock::duration::zero()) {
+      painter.Finish();
+      const Clock::time_point drawn = Clock::now();
+      pacer.WaitForNextFrame(frameLength);
+      waited = Clock::now() - drawn;
+    }
     SDL_RenderPresent(&painter.Device());
     const Clock::time_point shown = Clock::now();
     if (frame == options.warmup) {
@@ -122,14 +131,10 @@ int Run(const Options& options) {
       cpuAtStart = CpuSeconds();
     } else if (frame > options.warmup) {
       gaps.push_back(std::chrono::duration<double, std::milli>(shown - last).count());
-      work.push_back(std::chrono::duration<double, std::milli>(shown - begun).count());
+      work.push_back(std::chrono::duration<double, std::milli>(shown - begun - waited).count());
       draws.push_back(painter.DrawCount());
     }
     last = shown;
-    if (frameLength > Clock::duration::zero()) {
-      due = std::max(due + frameLength, Clock::now());
-      std::this_thread::sleep_until(due);
-    }
   }
   const double wall = std::chrono::duration<double>(last - start).count();
   const auto within = std::ranges::count_if(gaps, [](double gap) { return gap <= 20.0; });

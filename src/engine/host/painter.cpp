@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/host/open_gl.h"
 #include "engine/render/light.h"
 #include "engine/render/texture.h"
 
@@ -81,7 +82,16 @@ Painter::Painter(SDL_Window& window, bool waitsForDisplay)
     : Painter(OpenDevice(window, waitsForDisplay), waitsForDisplay) {}
 
 Painter::Painter(SdlPtr<SDL_Renderer> opened, bool waitsForDisplay)
-    : device(std::move(opened)), textures(*device, waitsForDisplay), plain(*device) {}
+    : device(std::move(opened)),
+      finishOpenGl(IsOpenGl(*device) ? GlFunction<void (*)()>("glFinish") : nullptr),
+      textures(*device, waitsForDisplay),
+      plain(*device) {}
+
+void Painter::Finish() {
+  SDL_RenderFlush(device.get());
+  // Other devices draw as SDL runs what it has queued.
+  if (finishOpenGl) finishOpenGl();
+}
 
 void Painter::PaintScene(SDL_Point corner) {
   const DrawList& list = renderer.Gather();

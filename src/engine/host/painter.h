@@ -28,6 +28,8 @@ class Painter {
 
   /// Paints the scene into the device's current target, with its top left corner at `corner` and bars around it.
   void PaintScene(SDL_Point corner = {});
+  /// Has the device draw all that has been painted, and waits until it has.
+  void Finish();
   SDL_Renderer& Device() const { return *device; }
   const TextureCache& Textures() const { return textures; }
   /// The calls that put the last scene on the device, the light map's included.
@@ -45,6 +47,7 @@ class Painter {
   void SetDrawColor(Color color);
 
   SdlPtr<SDL_Renderer> device;
+  void (*finishOpenGl)() = nullptr;  // null on other devices
   TextureCache textures;
   PlainPicture plain;
   SDL_Rect viewport{};

@@ -15,6 +15,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/host/input_feed.h"
+#include "engine/host/pacer.h"
 #include "engine/host/painter.h"
 #include "engine/host/screen_fit.h"
 #include "engine/input/input.h"
@@ -23,13 +24,16 @@
 namespace engine {
 namespace {
 
-using WallClock = std::chrono::steady_clock;
-
 constexpr const char* kNoDisplay = "There is no display to open a window on; start the game from a desktop session";
 constexpr float kOpeningAspect = 9.f / 16.f;
 constexpr float kOpeningHeightShare = 0.9f;  // of the display
 constexpr SDL_Point kSmallestWindow{216, 384};
 constexpr std::chrono::milliseconds kBackgroundNap{100};
+
+Pacer::Clock::duration FrameStep() {
+  const int rate = Time::TargetFrameRate();
+  return rate > 0 ? Pacer::Clock::duration(std::chrono::seconds(1)) / rate : Pacer::Clock::duration::zero();
+}
 
 void SetHints() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -124,27 +128,6 @@ class FrameLog {
   std::unique_ptr<std::FILE, Closer> file;
 };
 
-/// Measures the frames and holds them to the target rate.
-class Pacer {
- public:
-  /// The real seconds since the last frame began.
-  float BeginFrame() {
-    const auto previous = std::exchange(frameStart, WallClock::now());
-    return std::chrono::duration<float>(frameStart - previous).count();
-  }
-
-  void WaitForNextFrame() {
-    if (Time::TargetFrameRate() <= 0) return;
-    // A late frame is not made up for.
-    due = std::max(due + WallClock::duration(std::chrono::seconds(1)) / Time::TargetFrameRate(), WallClock::now());
-    std::this_thread::sleep_until(due);
-  }
-
- private:
-  WallClock::time_point frameStart = WallClock::now();
-  WallClock::time_point due = frameStart;
-};
-
 }  // namespace
 
 /// The window's SDL side, once it is open. It shows the window.
@@ -184,9 +167,15 @@ class Window::Shell {
     Screen::SetSize(FitScreen(Pixels()).Size());
   }
 
-  void Show() {
+  /// `waitForItsTime`, if any, is called once the frame is drawn and before it is shown.
+  void Show(const std::function<void()>& waitForItsTime = {}) {
     const glm::ivec2 corner = FitScreen(Pixels()).min;
     painter.PaintScene({corner.x, corner.y});
+    if (waitForItsTime) {
+      // Drawn to the end first: showing it then takes the same short time in every frame.
+      painter.Finish();
+      waitForItsTime();
+    }
     SDL_RenderPresent(&painter.Device());
     frameLog.Write(painter.DrawCount());
     isDamaged = false;
@@ -297,25 +286,30 @@ Window::Shell& Window::Ready() {
 void Window::Run(App& app, const std::function<void(float)>& tick) {
   // The window shows with the first frame, and until the first scene stands there is only the background to show:
   // the first scene's frame comes sooner without presenting it.
-  const std::function<void()> show = [this] {
+  Pacer pacer;
+  bool hasWaited = false;  // for the frame's time, before showing it
+  const std::function<void()> show = [this, &pacer, &hasWaited] {
     if (Scene::Name().empty()) return;
     const bool isNew = !shell;
     Shell& shown = Ready();
     // A frame laid out for a size that the window did not get is left out; the next one is laid out for its own.
-    if (!isNew || FitScreen(shown.Pixels()).Size() == Screen::Size()) shown.Show();
+    if (!isNew || FitScreen(shown.Pixels()).Size() == Screen::Size()) {
+      shown.Show([&pacer] { pacer.WaitForNextFrame(FrameStep()); });
+      hasWaited = true;
+    }
   };
   // No events come before the window is there.
   const auto handleEvents = [this, &app] {
     if (shell) shell->HandleEvents(app);
   };
-  Pacer pacer;
   for (handleEvents(); !App::IsQuitRequested(); handleEvents()) {
     const float seconds = App::HasFocus() ? pacer.BeginFrame() : 0.f;
     if (tick) tick(seconds);
     if (App::HasFocus()) {
+      hasWaited = false;
       app.Frame(seconds, show);
       Ready();
-      pacer.WaitForNextFrame();
+      if (!hasWaited) pacer.WaitForNextFrame(FrameStep());
     } else {
       App::LayOut();
       Ready().ShowIfDamaged();
