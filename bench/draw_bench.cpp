@@ -156,8 +156,10 @@ int main(int argc, char** argv) try {
   CLI::App command("Paints one frozen frame of a level in a window, again and again, and times it.");
   command.add_option("--level", options.level, "The level");
   command.add_option("--seconds", options.seconds, "Seconds of play before the scene is frozen");
-  command.add_option("--warmup", options.warmup, "Frames painted before the timing starts");
-  command.add_option("--frames", options.frames, "Frames timed");
+  command.add_option("--warmup", options.warmup, "Frames painted before the timing starts")
+      ->check(CLI::NonNegativeNumber);
+  command.add_option("--frames", options.frames, "Frames timed, at least two: the gaps lie between them")
+      ->check(CLI::Range(2, 1 << 20));
   command.add_option("--fps", options.framesPerSecond, "Frames a second to hold to, as the game does; 0 for none");
   command.add_option("--size", options.size, "The window, as WxH");
   command.add_option("--seed", options.seed, "The seed of the level's chance");
