@@ -116,18 +116,8 @@ void World::RunStarts() {
 void World::Run(Component::Hook hook, const char* name, void (Component::*method)()) {
   auto& list = hooked[hook];
   for (std::size_t i = 0, count = list.size(); i < count; ++i) {
-    // The components lie all over memory; asking for those a few ahead fetches them side by side. Most hooks read
-    // their object as well, which the components asked for earlier can name by now.
-    constexpr std::size_t kAhead = 8;
-    if (i + kAhead < count && list[i + kAhead]) {
-      __builtin_prefetch(list[i + kAhead]);
-      __builtin_prefetch(reinterpret_cast<const char*>(list[i + kAhead]) + 64);
-    }
-    if (i + kAhead / 2 < count && list[i + kAhead / 2]) {
-      const auto* object = reinterpret_cast<const char*>(list[i + kAhead / 2]->object);
-      __builtin_prefetch(object);
-      __builtin_prefetch(object + 64);
-    }
+    // The components lie all over memory; asking for those a few ahead fetches them side by side.
+    if (constexpr std::size_t kAhead = 8; i + kAhead < count && list[i + kAhead]) __builtin_prefetch(list[i + kAhead]);
     if (list[i]) Call(*list[i], name, method);
   }
   // Closing the gaps walks every component once more, which with many fish means as many trips to memory.

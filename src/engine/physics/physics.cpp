@@ -84,14 +84,13 @@ Static<PhysicsState> state;
 std::uint64_t KeyOf(std::uint32_t listener, std::uint32_t other) { return std::uint64_t{listener} << 32 | other; }
 
 /// Each body or collider, and its object, lie somewhere else in memory: asking for those a few ahead lets the
-/// processor fetch them side by side rather than one after the other. A walk that reads only the first line of each
-/// asks for no more.
+/// processor fetch them side by side rather than one after the other.
 template <class T>
-void AskAhead(const std::vector<T*>& list, std::size_t i, bool readsSecondLine = true) {
+void AskAhead(const std::vector<T*>& list, std::size_t i) {
   constexpr std::size_t kAhead = 8;
   if (i + 2 * kAhead < list.size() && list[i + 2 * kAhead]) __builtin_prefetch(list[i + 2 * kAhead]);
   if (i + kAhead < list.size() && list[i + kAhead]) {
-    if (readsSecondLine) __builtin_prefetch(reinterpret_cast<const char*>(list[i + kAhead]) + 64);
+    __builtin_prefetch(reinterpret_cast<const char*>(list[i + kAhead]) + 64);
     const auto* object = reinterpret_cast<const char*>(&list[i + kAhead]->GetObject());
     __builtin_prefetch(object);
     __builtin_prefetch(object + 64);  // where it stands in the world
@@ -148,10 +147,8 @@ void Physics::BeginStep() { Interpolate(1.f); }
 
 void Physics::Interpolate(float share) {
   const auto& bodies = state->bodies;
-  // Where a body was before the last step, in its second line, is read only to stand between the two.
-  const bool isBetween = share != 1.f;
   for (std::size_t i = 0; i < bodies.size(); ++i) {
-    AskAhead(bodies, i, isBetween);
+    AskAhead(bodies, i);
     bodies[i]->FollowObject();
     bodies[i]->Place(share);
   }
