@@ -26,5 +26,14 @@ TEST(PacerTest, FramesKeepToEvenStepsUnlessTheyFallAWholeStepBehind) {
   }
 }
 
+TEST(PacerTest, TheFirstFrameIsShownAtOnceAndTheNextWhenItIsDue) {
+  Pacer pacer;
+  const auto before = Pacer::Clock::now();
+  pacer.WaitForNextFrame(10s);
+  EXPECT_LT(Pacer::Clock::now() - before, 5s);
+  pacer.WaitForNextFrame(30ms);
+  EXPECT_GE(Pacer::Clock::now() - before, 30ms);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -19,11 +20,13 @@ class Pacer {
     return std::chrono::duration<float>(frameStart - previous).count();
   }
 
-  /// Waits until the next frame is due, `step` after the last one was; not at all for a step of zero.
+  /// Waits until the next frame is due, `step` after the last one was; not at all for a step of zero, nor for the
+  /// first frame.
   void WaitForNextFrame(Clock::duration step) {
     if (step <= Clock::duration::zero()) return;
-    due = NextDue(due, Clock::now(), step);
-    std::this_thread::sleep_until(due);
+    const Clock::time_point now = Clock::now();
+    due = due ? NextDue(*due, now, step) : now;
+    std::this_thread::sleep_until(*due);
   }
 
   static Clock::time_point NextDue(Clock::time_point lastDue, Clock::time_point now, Clock::duration step) {
@@ -33,7 +36,7 @@ class Pacer {
 
  private:
   Clock::time_point frameStart = Clock::now();
-  Clock::time_point due = frameStart;
+  std::optional<Clock::time_point> due;
 };
 
 }  // namespace engine
