@@ -30,16 +30,6 @@ class BroadPhase {
     entries.reserve(2 * count);
   }
 
-  /// Boxes whose lower left corners lie in one tile of cells are mostly looked for in the same few cells, so queries
-  /// taken tile by tile find what they read still in the cache.
-  static constexpr std::size_t kTiles = 16 * 16;
-  static std::size_t TileOf(const Rect& bounds) {
-    constexpr int kTileSide = kSide / 16;
-    const auto x = static_cast<std::size_t>(Coordinate(bounds.min.x) % kSide / kTileSide);
-    const auto y = static_cast<std::size_t>(Coordinate(bounds.min.y) % kSide / kTileSide);
-    return y * 16 + x;
-  }
-
   /// Calls `visit(index)` once for each item of one of `kinds` that overlaps `bounds`.
   template <class Visitor>
   void Query(const Rect& bounds, std::uint64_t kinds, Visitor visit) const {

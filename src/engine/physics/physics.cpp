@@ -47,26 +47,10 @@ struct Listener {
   float radius;
   std::uint32_t count;
   std::uint32_t serial;
-  std::uint32_t rank;  // its place among the listeners in the order of their serials
   std::uint8_t hooks;
   bool closed;
 
   Shape Get() const { return {{count == 1 ? &point : points, count}, radius, closed}; }
-};
-
-/// A few listeners whose lower left corners lie in one tile of the grid, and where the tile's next few are.
-struct ListenerChunk {
-  static constexpr std::uint32_t kSize = 8;
-  static constexpr std::uint32_t kNone = ~std::uint32_t{0};
-  std::array<Listener, kSize> listeners;
-  std::uint32_t count;
-  std::uint32_t next;
-};
-
-/// Where one listener's contacts lie among those found in the step.
-struct ContactRun {
-  std::uint32_t first;
-  std::uint32_t count;
 };
 
 /// What tells a collider that the broad phase found from the listener's own: by the index in the broad phase.
@@ -82,19 +66,11 @@ struct PhysicsState {
   std::vector<Body*> bodies;
   std::vector<Collider*> colliders;
   // The same in the order in which they were switched on, which is that of their serials, with holes where some were
-  // switched off since the last step. The listeners are found in this order, which sorts their contacts by key.
+  // switched off since the last step. Listeners taken in this order find their contacts already sorted.
   std::vector<Collider*> bySerial;
   bool hasHoles = false;
-  // The listeners, tile by tile of the grid, in which order their queries find the grid's cells still in the cache.
-  // Each tile's chunks are chained from its first; `chunks` holds all ever needed and the step uses the first few.
-  std::vector<ListenerChunk> chunks;
-  std::uint32_t chunksUsed = 0;
-  std::uint32_t listenerCount = 0;
-  std::array<std::uint32_t, BroadPhase::kTiles> firstChunks{};
-  std::array<std::uint32_t, BroadPhase::kTiles> lastChunks{};
+  std::vector<Listener> listeners;
   std::vector<Candidate> candidates;
-  std::vector<Contact> found;     // tile by tile, each listener's sorted
-  std::vector<ContactRun> runs;   // each listener's in `found`, by rank
   std::vector<Contact> contacts;  // sorted by key
   std::vector<Contact> earlierContacts;
   BroadPhase broadPhase;
@@ -153,11 +129,7 @@ void Physics::Add(Collider& collider) {
     const std::size_t room = 2 * count;
     s.contacts.reserve(room);
     s.earlierContacts.reserve(room);
-    s.found.reserve(room);
-    s.runs.reserve(room);
-    // Every tile in use may have a chunk that is not full.
-    const std::size_t listeners = s.contacts.capacity();
-    s.chunks.resize(listeners / ListenerChunk::kSize + std::min(listeners, BroadPhase::kTiles));
+    s.listeners.reserve(room);
     s.candidates.reserve(room);
     s.broadPhase.Reserve(room);
   }
@@ -196,11 +168,7 @@ void Physics::FindContacts() {
   PhysicsState& s = *state;
   std::swap(s.contacts, s.earlierContacts);
   s.contacts.clear();
-  s.found.clear();
-  s.chunksUsed = 0;
-  s.listenerCount = 0;
-  s.firstChunks.fill(ListenerChunk::kNone);
-  s.lastChunks.fill(ListenerChunk::kNone);
+  s.listeners.clear();
   s.candidates.clear();
   s.broadPhase.Clear();
 
@@ -243,29 +211,18 @@ void Physics::FindContacts() {
       if (!listens && !isCandidate) continue;
       const Shape placed = collider->Place();
       if (listens) {
-        std::uint32_t& last = s.lastChunks[BroadPhase::TileOf(collider->worldBounds)];
-        if (last == ListenerChunk::kNone || s.chunks[last].count == ListenerChunk::kSize) {
-          const std::uint32_t fresh = s.chunksUsed++;
-          s.chunks[fresh].count = 0;
-          s.chunks[fresh].next = ListenerChunk::kNone;
-          (last == ListenerChunk::kNone ? s.firstChunks[BroadPhase::TileOf(collider->worldBounds)]
-                                        : s.chunks[last].next) = fresh;
-          last = fresh;
-        }
-        ListenerChunk& chunk = s.chunks[last];
-        chunk.listeners[chunk.count++] = {.bounds = collider->worldBounds,
-                                          .detectedTags = collider->detectedTags,
-                                          .collider = collider,
-                                          .object = &collider->GetObject(),
-                                          .body = collider->body,
-                                          .points = placed.points.data(),
-                                          .point = placed.points.empty() ? Vec2() : placed.points.front(),
-                                          .radius = placed.radius,
-                                          .count = static_cast<std::uint32_t>(placed.points.size()),
-                                          .serial = collider->serial,
-                                          .rank = s.listenerCount++,
-                                          .hooks = collider->TriggerHooks(),
-                                          .closed = placed.closed};
+        s.listeners.push_back({.bounds = collider->worldBounds,
+                               .detectedTags = collider->detectedTags,
+                               .collider = collider,
+                               .object = &collider->GetObject(),
+                               .body = collider->body,
+                               .points = placed.points.data(),
+                               .point = placed.points.empty() ? Vec2() : placed.points.front(),
+                               .radius = placed.radius,
+                               .count = static_cast<std::uint32_t>(placed.points.size()),
+                               .serial = collider->serial,
+                               .hooks = collider->TriggerHooks(),
+                               .closed = placed.closed});
         wantedTags |= collider->detectedTags;
       }
       if (isCandidate) {
@@ -281,31 +238,19 @@ void Physics::FindContacts() {
   }
   s.broadPhase.Build();
 
-  s.runs.resize(s.listenerCount);
-  const auto query = [&](const Listener& listener) {
-    const auto first = static_cast<std::uint32_t>(s.found.size());
+  // The listeners come in the order of their serials, so sorting each one's contacts sorts them all.
+  for (const Listener& listener : s.listeners) {
+    const std::size_t first = s.contacts.size();
     const Shape own = listener.Get();
     s.broadPhase.Query(listener.bounds, listener.detectedTags, [&](std::uint32_t index) {
       const Candidate& other = s.candidates[index];
       if (other.object == listener.object || (other.body && other.body == listener.body)) return;
       if (!Overlap(own, other.shape.Get())) return;
-      s.found.push_back({KeyOf(listener.serial, other.serial), listener.collider, other.collider, listener.hooks});
+      s.contacts.push_back({KeyOf(listener.serial, other.serial), listener.collider, other.collider, listener.hooks});
     });
-    const auto count = static_cast<std::uint32_t>(s.found.size()) - first;
-    if (count > 1) {
-      std::ranges::sort(s.found.begin() + first, s.found.end(), {}, &Contact::key);
+    if (s.contacts.size() - first > 1) {
+      std::ranges::sort(s.contacts.begin() + static_cast<std::ptrdiff_t>(first), s.contacts.end(), {}, &Contact::key);
     }
-    s.runs[listener.rank] = {first, count};
-  };
-  for (const std::uint32_t firstChunk : s.firstChunks) {
-    for (std::uint32_t i = firstChunk; i != ListenerChunk::kNone; i = s.chunks[i].next) {
-      const ListenerChunk& chunk = s.chunks[i];
-      for (std::uint32_t j = 0; j < chunk.count; ++j) query(chunk.listeners[j]);
-    }
-  }
-  // Each listener's contacts are sorted, so taking the listeners in the order of their serials sorts them all.
-  for (const auto [first, count] : s.runs) {
-    for (std::uint32_t i = first; i < first + count; ++i) s.contacts.push_back(s.found[i]);
   }
 }
 
