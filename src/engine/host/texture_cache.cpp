@@ -26,6 +26,9 @@ constexpr float kMipBias = -0.35f;
 // The device reads a picture's smaller levels where it shrinks more than this: the level nearest to the shrink, with
 // the bias, is then no longer the whole picture.
 const float kMostShrinkOfTheWholePicture = std::exp2(0.5f - kMipBias);
+// The soft layers are seen stretched from a target of half the screen's size, which blurs them: read whole up to about
+// twice smaller, they look the same (no pixel of the busiest level's frame moved by more than 2 levels of 255).
+constexpr float kMostShrinkOfASoftWholePicture = 2.1f;
 constexpr std::chrono::microseconds kDecodingPoll{200};
 
 void RemoveColor(Image& image) {
@@ -86,7 +89,8 @@ void TextureCache::ChooseLevels(const DrawList::Batch& batch, float scale) {
   const auto found = copies.find({texture->Id(), batch.material.grey});
   if (found == copies.end() || !found->second.hasSmallerLevels) return;
   Copy& copy = found->second;
-  const bool reads = batch.MostShrink(texture->Size(), scale) > kMostShrinkOfTheWholePicture;
+  const float mostShrinkReadWhole = batch.material.soft ? kMostShrinkOfASoftWholePicture : kMostShrinkOfTheWholePicture;
+  const bool reads = batch.MostShrink(texture->Size(), scale) > mostShrinkReadWhole;
   if (copy.readsSmallerLevels == reads) return;
   const auto set = GlFunction<decltype(&glTexParameteri)>("glTexParameteri");
   // Binding it through SDL first runs what SDL has queued that reads it.

@@ -28,7 +28,8 @@ class TextureCache : public Entity {
   /// Before a batch with a texture is queued, drawn `scale` times its size: whether the device reads the picture's
   /// smaller levels in it. Where the batch shrinks the picture so little that the device would choose the whole
   /// picture for every one of its triangles, it reads the picture without its levels, which shows the same and which
-  /// the software device does faster. What is queued before the call reads the texture as it was.
+  /// the software device does faster; a soft batch, seen blurred, goes without them a little further. What is queued
+  /// before the call reads the texture as it was.
   void ChooseLevels(const DrawList::Batch& batch, float scale);
   /// Has a target of the device keep its pixels in the order in which the device's quickest drawing reads them.
   static void StoreAsTheScreen(SDL_Renderer& device, SDL_Texture& target);
