@@ -4,6 +4,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/screen.h"
 #include "engine/core/template.h"
+#include "engine/host/open_gl.h"
 #include "engine/host/painter.h"
 #include "engine/host/screenshot.h"
 #include "engine/render/camera.h"
@@ -106,6 +107,52 @@ TEST_F(TextureCacheTest, APictureFromAFileShowsInItsOwnColoursDrawnWholeOrSmall)
     EXPECT_NEAR(middle.g, kOpaque.g, 2);
     EXPECT_NEAR(middle.b, kOpaque.b, 2);
   }
+}
+
+/// A square of `side` pixels that shows the whole of the picture.
+void AddSquare(DrawList::Batch& batch, Vec2 topLeft, float side) {
+  const auto first = static_cast<int>(batch.vertices.size());
+  constexpr Pixel kWhite{255, 255, 255, 255};
+  for (const Vec2& corner : {Vec2{0.f, 0.f}, Vec2{1.f, 0.f}, Vec2{1.f, 1.f}, Vec2{0.f, 1.f}}) {
+    batch.vertices.push_back({topLeft + corner * side, kWhite, corner});
+  }
+  for (const int index : {0, 1, 2, 0, 2, 3}) batch.indices.push_back(first + index);
+}
+
+TEST_F(TextureCacheTest, ABatchReadsThePicturesSmallerLevelsOnlyInTheRunsThatNeedThemOrCoverLittle) {
+  const DrawList& list = Enter("First");
+  TextureCache cache(*device.device, false);
+  Paint(cache, list);
+  if (!IsOpenGl(*device.device)) GTEST_SKIP() << "Only OpenGL gets the smaller levels";
+  constexpr float kScreenArea = 32.f * 1024.f;  // a run without the levels must cover a 32nd: 1,024 pixels
+  constexpr float kLarge = 40.f;                // the 8 pixel picture drawn large, as a whole
+  constexpr float kSmallWhole = 20.f;           // drawn whole, but over less than a 32nd
+  constexpr float kShrunk = 2.f;                // a quarter of its size, from a smaller level
+  using Run = TextureCache::LevelRun;
+  using Seen = std::vector<std::tuple<std::size_t, std::size_t, bool>>;
+  const auto runsOf = [&](std::initializer_list<float> sides) {
+    DrawList::Batch batch;
+    batch.material.texture = list.Batches().front().material.texture;
+    float x = 0.f;
+    for (const float side : sides) {
+      AddSquare(batch, {x, 0.f}, side);
+      x += side;
+    }
+    std::vector<Run> runs;
+    cache.SplitByLevels(batch, 1.f, kScreenArea, runs);
+    Seen seen(runs.size());
+    std::ranges::transform(runs, seen.begin(),
+                           [](const Run& run) { return std::tuple(run.first, run.count, run.readsLevels); });
+    return seen;
+  };
+  EXPECT_EQ(runsOf({kLarge, kLarge}), (Seen{{0, 12, false}}));
+  EXPECT_EQ(runsOf({kSmallWhole}), (Seen{{0, 6, false}}));
+  EXPECT_EQ(runsOf({kShrunk, kShrunk}), (Seen{{0, 12, true}}));
+  // Squares drawn whole in a row make one run; a small one between two shrunk ones joins them.
+  EXPECT_EQ(runsOf({kLarge, kShrunk, kSmallWhole, kLarge, kShrunk}),
+            (Seen{{0, 6, false}, {6, 6, true}, {12, 12, false}, {24, 6, true}}));
+  EXPECT_EQ(runsOf({kLarge, kShrunk, kSmallWhole, kShrunk, kLarge}),
+            (Seen{{0, 6, false}, {6, 18, true}, {24, 6, false}}));
 }
 
 }  // namespace

@@ -204,7 +204,6 @@ void Painter::PaintBatch(const DrawList::Batch& batch, Vec2 screenSize, float sc
   if (material.texture) {
     texture = textures.Get(*material.texture, material.grey);
     if (!texture) return;
-    textures.ChooseLevels(batch, scale);
   }
   const SDL_BlendMode blend = BlendModeOf(batch);
   texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(device.get(), blend);
@@ -218,13 +217,21 @@ void Painter::PaintBatch(const DrawList::Batch& batch, Vec2 screenSize, float sc
   }
   SDL_RenderSetClipRect(device.get(), isWhole ? nullptr : &clip);
 
+  if (material.texture) {
+    textures.SplitByLevels(batch, scale, screenSize.x * screenSize.y, levelRuns);
+  } else {
+    levelRuns.assign(1, {.count = batch.indices.size()});
+  }
   constexpr int kStride = sizeof(DrawList::ScreenVertex);
   const auto& first = batch.vertices.front();
-  SDL_RenderGeometryRaw(device.get(), texture, &first.position.x, kStride,
-                        reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
-                        static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                        static_cast<int>(batch.indices.size()), sizeof(int));
-  ++drawCount;
+  for (const auto& run : levelRuns) {
+    if (material.texture) textures.ReadLevels(*material.texture, material.grey, run.readsLevels);
+    SDL_RenderGeometryRaw(device.get(), texture, &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
+                          static_cast<int>(batch.vertices.size()), batch.indices.data() + run.first,
+                          static_cast<int>(run.count), sizeof(int));
+    ++drawCount;
+  }
 }
 
 bool Painter::PaintPlain(SDL_Texture& picture, const DrawList::Batch& batch) {

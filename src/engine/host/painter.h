@@ -55,6 +55,7 @@ class Painter {
   SdlPtr<SDL_Texture> lightMap;
   std::vector<SDL_Vertex> lightCorners;
   std::vector<int> lightIndices;
+  std::vector<TextureCache::LevelRun> levelRuns;
   SdlPtr<SDL_Texture> softLayers;
   SDL_Point softSize{};
   Renderer renderer;

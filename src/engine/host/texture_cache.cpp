@@ -29,6 +29,9 @@ const float kMostShrinkOfTheWholePicture = std::exp2(0.5f - kMipBias);
 // The soft layers are seen stretched from a target of half the screen's size, which blurs them: read whole up to about
 // twice smaller, they look the same (no pixel of the busiest level's frame moved by more than 2 levels of 255).
 constexpr float kMostShrinkOfASoftWholePicture = 2.1f;
+// A stretch of a batch that could go without the levels is drawn so only when it covers at least this share of the
+// screen: the floor's ground and plants do, among its motes and small props, which need the levels.
+constexpr float kLeastShareWithoutLevels = 1.f / 32.f;
 constexpr std::chrono::microseconds kDecodingPoll{200};
 
 void RemoveColor(Image& image) {
@@ -83,14 +86,44 @@ SDL_Texture* TextureCache::Get(const Texture& texture, bool grey) {
   return copy.pixels.get();
 }
 
-void TextureCache::ChooseLevels(const DrawList::Batch& batch, float scale) {
+void TextureCache::SplitByLevels(const DrawList::Batch& batch, float scale, float screenArea,
+                                 std::vector<LevelRun>& runs) const {
+  runs.clear();
   const Texture* texture = batch.material.texture;
-  if (!texture) return;
-  const auto found = copies.find({texture->Id(), batch.material.grey});
+  const auto found = texture ? copies.find({texture->Id(), batch.material.grey}) : copies.end();
+  if (found == copies.end() || !found->second.hasSmallerLevels) {
+    runs.push_back({.count = batch.indices.size()});
+    return;
+  }
+  const float mostShrinkReadWhole = batch.material.soft ? kMostShrinkOfASoftWholePicture : kMostShrinkOfTheWholePicture;
+  // Runs of triangles that need the levels and that do not.
+  for (std::size_t first = 0; first + 2 < batch.indices.size(); first += 3) {
+    const bool reads = batch.Shrink(first, texture->Size(), scale) > mostShrinkReadWhole;
+    if (runs.empty() || runs.back().readsLevels != reads) {
+      runs.push_back({.first = first, .readsLevels = reads});
+    }
+    runs.back().count += 3;
+    runs.back().area += batch.Area(first);
+  }
+  // A small run without them reads them as the runs around it do, and runs alike are joined.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    LevelRun run = runs[i];
+    run.readsLevels = run.readsLevels || (runs.size() > 1 && run.area < kLeastShareWithoutLevels * screenArea);
+    if (kept > 0 && runs[kept - 1].readsLevels == run.readsLevels) {
+      runs[kept - 1].count += run.count;
+      runs[kept - 1].area += run.area;
+    } else {
+      runs[kept++] = run;
+    }
+  }
+  runs.resize(kept);
+}
+
+void TextureCache::ReadLevels(const Texture& texture, bool grey, bool reads) {
+  const auto found = copies.find({texture.Id(), grey});
   if (found == copies.end() || !found->second.hasSmallerLevels) return;
   Copy& copy = found->second;
-  const float mostShrinkReadWhole = batch.material.soft ? kMostShrinkOfASoftWholePicture : kMostShrinkOfTheWholePicture;
-  const bool reads = batch.MostShrink(texture->Size(), scale) > mostShrinkReadWhole;
   if (copy.readsSmallerLevels == reads) return;
   const auto set = GlFunction<decltype(&glTexParameteri)>("glTexParameteri");
   // Binding it through SDL first runs what SDL has queued that reads it.

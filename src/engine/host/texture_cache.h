@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -25,12 +26,23 @@ class TextureCache : public Entity {
 
   /// Null when the texture cannot be loaded, which is reported once.
   SDL_Texture* Get(const Texture& texture, bool grey);
-  /// Before a batch with a texture is queued, drawn `scale` times its size: whether the device reads the picture's
-  /// smaller levels in it. Where the batch shrinks the picture so little that the device would choose the whole
-  /// picture for every one of its triangles, it reads the picture without its levels, which shows the same and which
-  /// the software device does faster; a soft batch, seen blurred, goes without them a little further. What is queued
-  /// before the call reads the texture as it was.
-  void ChooseLevels(const DrawList::Batch& batch, float scale);
+  /// A stretch of a batch's triangles, `count` indices from `first`, that the device reads with or without the
+  /// smaller levels of the batch's picture.
+  struct LevelRun {
+    std::size_t first = 0;
+    std::size_t count = 0;
+    float area = 0.f;  // what its triangles cover, in the batch's pixels
+    bool readsLevels = false;
+  };
+  /// Cuts a batch with a texture, drawn `scale` times its size on a screen of `screenArea` of its pixels, into runs
+  /// that read the picture with its smaller levels and runs that read it without. Where triangles shrink the picture
+  /// so little that the device would choose the whole picture for every one of them, it reads the picture without its
+  /// levels, which shows the same and which the software device does faster; a soft batch, seen blurred, goes without
+  /// them a little further. A run without them must cover a good part of the screen to be worth a call of its own, so
+  /// most batches come out as one run. A picture without levels is one run.
+  void SplitByLevels(const DrawList::Batch& batch, float scale, float screenArea, std::vector<LevelRun>& runs) const;
+  /// Before a run of a batch with the texture is queued. What is queued before the call reads it as it was.
+  void ReadLevels(const Texture& texture, bool grey, bool reads);
   /// Has a target of the device keep its pixels in the order in which the device's quickest drawing reads them.
   static void StoreAsTheScreen(SDL_Renderer& device, SDL_Texture& target);
   /// Call before painting `list`, so that the old makes room before the new is loaded.

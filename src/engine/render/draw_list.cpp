@@ -160,24 +160,35 @@ DrawList::Batch& DrawList::BatchFor(const Material& material, const Rect& bounds
   return batch;
 }
 
+float DrawList::Batch::Shrink(std::size_t first, Vec2 pictureSize, float scale) const {
+  const ScreenVertex& a = vertices[indices[first]];
+  const ScreenVertex& b = vertices[indices[first + 1]];
+  const ScreenVertex& c = vertices[indices[first + 2]];
+  // The picture's pixels along the triangle's edges, and the screen's: the first over the second, per screen axis.
+  const Vec2 side1 = (b.position - a.position) * scale;
+  const Vec2 side2 = (c.position - a.position) * scale;
+  const float area = side1.x * side2.y - side2.x * side1.y;
+  if (std::abs(area) < 1e-6f) return 0.f;
+  const Vec2 picture1 = (b.uv - a.uv) * pictureSize;
+  const Vec2 picture2 = (c.uv - a.uv) * pictureSize;
+  const Vec2 alongX = (picture1 * side2.y - picture2 * side1.y) / area;
+  const Vec2 alongY = (picture2 * side1.x - picture1 * side2.x) / area;
+  return std::max(Length(alongX), Length(alongY));
+}
+
 float DrawList::Batch::MostShrink(Vec2 pictureSize, float scale) const {
   float most = 0.f;
-  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-    const ScreenVertex& a = vertices[indices[i]];
-    const ScreenVertex& b = vertices[indices[i + 1]];
-    const ScreenVertex& c = vertices[indices[i + 2]];
-    // The picture's pixels along the triangle's edges, and the screen's: the first over the second, per screen axis.
-    const Vec2 side1 = (b.position - a.position) * scale;
-    const Vec2 side2 = (c.position - a.position) * scale;
-    const float area = side1.x * side2.y - side2.x * side1.y;
-    if (std::abs(area) < 1e-6f) continue;
-    const Vec2 picture1 = (b.uv - a.uv) * pictureSize;
-    const Vec2 picture2 = (c.uv - a.uv) * pictureSize;
-    const Vec2 alongX = (picture1 * side2.y - picture2 * side1.y) / area;
-    const Vec2 alongY = (picture2 * side1.x - picture1 * side2.x) / area;
-    most = std::max({most, Length(alongX), Length(alongY)});
+  for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+    most = std::max(most, Shrink(first, pictureSize, scale));
   }
   return most;
+}
+
+float DrawList::Batch::Area(std::size_t first) const {
+  const Vec2 a = vertices[indices[first]].position;
+  const Vec2 side1 = vertices[indices[first + 1]].position - a;
+  const Vec2 side2 = vertices[indices[first + 2]].position - a;
+  return std::abs(side1.x * side2.y - side2.x * side1.y) / 2.f;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -90,10 +91,15 @@ class DrawList {
     std::vector<ScreenVertex> vertices;
     std::vector<int> indices;
 
-    /// How far the batch shrinks its picture, `pictureSize` pixels large, where it shrinks it most: the most pixels of
-    /// the picture that one of its own, drawn `scale` times as large, spans along either of the screen's axes. A device
-    /// chooses which of a picture's smaller levels to read by it. 0 for a batch without triangles.
+    /// How far the triangle whose corners are the three indices from `first` on shrinks the batch's picture,
+    /// `pictureSize` pixels large: the most pixels of the picture that one of its own, drawn `scale` times as large,
+    /// spans along either of the screen's axes. A device chooses which of a picture's smaller levels to read by it. 0
+    /// for a flat triangle.
+    float Shrink(std::size_t first, Vec2 pictureSize, float scale = 1.f) const;
+    /// The shrink of the triangle that shrinks the picture most; 0 for a batch without triangles.
     float MostShrink(Vec2 pictureSize, float scale = 1.f) const;
+    /// What the triangle from `first` covers, in the list's pixels.
+    float Area(std::size_t first) const;
   };
   struct ScreenLight {
     Rect area;  // screen pixels
