@@ -153,6 +153,8 @@ TEST_F(TextureCacheTest, ABatchReadsThePicturesSmallerLevelsOnlyInTheRunsThatNee
             (Seen{{0, 6, false}, {6, 6, true}, {12, 12, false}, {24, 6, true}}));
   EXPECT_EQ(runsOf({kLarge, kShrunk, kSmallWhole, kShrunk, kLarge}),
             (Seen{{0, 6, false}, {6, 18, true}, {24, 6, false}}));
+  // Of three large runs without the levels, the smallest reads them.
+  EXPECT_EQ(runsOf({kLarge, kShrunk, 33.f, kShrunk, 36.f}), (Seen{{0, 6, false}, {6, 18, true}, {24, 6, false}}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <future>
@@ -32,6 +33,8 @@ constexpr float kMostShrinkOfASoftWholePicture = 2.1f;
 // A stretch of a batch that could go without the levels is drawn so only when it covers at least this share of the
 // screen: the floor's ground and plants do, among its motes and small props, which need the levels.
 constexpr float kLeastShareWithoutLevels = 1.f / 32.f;
+// And no batch has more such stretches than this, which bounds the calls that a batch takes.
+constexpr std::size_t kMostRunsWithoutLevels = 2;
 constexpr std::chrono::microseconds kDecodingPoll{200};
 
 void RemoveColor(Image& image) {
@@ -105,11 +108,23 @@ void TextureCache::SplitByLevels(const DrawList::Batch& batch, float scale, floa
     runs.back().count += 3;
     runs.back().area += batch.Area(first);
   }
-  // A small run without them reads them as the runs around it do, and runs alike are joined.
+  // A run without them is drawn so only if it is large, and one of the largest few; another reads them as the runs
+  // around it do, and runs alike are joined.
+  float leastArea = kLeastShareWithoutLevels * screenArea;
+  std::array<float, kMostRunsWithoutLevels> largest{};
+  for (const LevelRun& run : runs) {
+    if (run.readsLevels || run.area <= largest.back()) continue;
+    largest.back() = run.area;
+    std::ranges::sort(largest, std::greater{});
+  }
+  const auto without = std::ranges::count_if(runs, [](const LevelRun& run) { return !run.readsLevels; });
+  if (static_cast<std::size_t>(without) > kMostRunsWithoutLevels) {
+    leastArea = std::max(leastArea, largest.back());
+  }
   std::size_t kept = 0;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     LevelRun run = runs[i];
-    run.readsLevels = run.readsLevels || (runs.size() > 1 && run.area < kLeastShareWithoutLevels * screenArea);
+    run.readsLevels = run.readsLevels || (runs.size() > 1 && run.area < leastArea);
     if (kept > 0 && runs[kept - 1].readsLevels == run.readsLevels) {
       runs[kept - 1].count += run.count;
       runs[kept - 1].area += run.area;
