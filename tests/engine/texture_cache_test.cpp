@@ -124,9 +124,9 @@ TEST_F(TextureCacheTest, ABatchReadsThePicturesSmallerLevelsOnlyInTheRunsThatNee
   TextureCache cache(*device.device, false);
   Paint(cache, list);
   if (!IsOpenGl(*device.device)) GTEST_SKIP() << "Only OpenGL gets the smaller levels";
-  constexpr float kScreenArea = 32.f * 1024.f;  // a run without the levels must cover a 32nd: 1,024 pixels
+  constexpr float kScreenArea = 16.f * 1024.f;  // a run without the levels must cover a 16th: 1,024 pixels
   constexpr float kLarge = 40.f;                // the 8 pixel picture drawn large, as a whole
-  constexpr float kSmallWhole = 20.f;           // drawn whole, but over less than a 32nd
+  constexpr float kSmallWhole = 20.f;           // drawn whole, but over less than a 16th
   constexpr float kShrunk = 2.f;                // a quarter of its size, from a smaller level
   using Run = TextureCache::LevelRun;
   using Seen = std::vector<std::tuple<std::size_t, std::size_t, bool>>;
@@ -148,13 +148,11 @@ TEST_F(TextureCacheTest, ABatchReadsThePicturesSmallerLevelsOnlyInTheRunsThatNee
   EXPECT_EQ(runsOf({kLarge, kLarge}), (Seen{{0, 12, false}}));
   EXPECT_EQ(runsOf({kSmallWhole}), (Seen{{0, 6, false}}));
   EXPECT_EQ(runsOf({kShrunk, kShrunk}), (Seen{{0, 12, true}}));
-  // Squares drawn whole in a row make one run; a small one between two shrunk ones joins them.
+  EXPECT_EQ(runsOf({kShrunk, kLarge, kShrunk}), (Seen{{0, 6, true}, {6, 6, false}, {12, 6, true}}));
+  EXPECT_EQ(runsOf({kSmallWhole, kShrunk}), (Seen{{0, 12, true}}));
+  // Squares drawn whole in a row make one run; only the largest such run goes without.
   EXPECT_EQ(runsOf({kLarge, kShrunk, kSmallWhole, kLarge, kShrunk}),
-            (Seen{{0, 6, false}, {6, 6, true}, {12, 12, false}, {24, 6, true}}));
-  EXPECT_EQ(runsOf({kLarge, kShrunk, kSmallWhole, kShrunk, kLarge}),
-            (Seen{{0, 6, false}, {6, 18, true}, {24, 6, false}}));
-  // Of three large runs without the levels, the smallest reads them.
-  EXPECT_EQ(runsOf({kLarge, kShrunk, 33.f, kShrunk, 36.f}), (Seen{{0, 6, false}, {6, 18, true}, {24, 6, false}}));
+            (Seen{{0, 12, true}, {12, 12, false}, {24, 6, true}}));
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <future>
 #include <string_view>
 #include <vector>
@@ -30,11 +30,9 @@ const float kMostShrinkOfTheWholePicture = std::exp2(0.5f - kMipBias);
 // The soft layers are seen stretched from a target of half the screen's size, which blurs them: read whole up to about
 // twice smaller, they look the same (no pixel of the busiest level's frame moved by more than 2 levels of 255).
 constexpr float kMostShrinkOfASoftWholePicture = 2.1f;
-// A stretch of a batch that could go without the levels is drawn so only when it covers at least this share of the
-// screen: the floor's ground and plants do, among its motes and small props, which need the levels.
-constexpr float kLeastShareWithoutLevels = 1.f / 32.f;
-// And no batch has more such stretches than this, which bounds the calls that a batch takes.
-constexpr std::size_t kMostRunsWithoutLevels = 2;
+// A batch goes without the levels in one stretch at most, its largest, and only when that covers at least this share
+// of the screen: the floor's ground and plants do, among its motes and small props, which need the levels.
+constexpr float kLeastShareWithoutLevels = 1.f / 16.f;
 constexpr std::chrono::microseconds kDecodingPoll{200};
 
 void RemoveColor(Image& image) {
@@ -108,23 +106,17 @@ void TextureCache::SplitByLevels(const DrawList::Batch& batch, float scale, floa
     runs.back().count += 3;
     runs.back().area += batch.Area(first);
   }
-  // A run without them is drawn so only if it is large, and one of the largest few; another reads them as the runs
-  // around it do, and runs alike are joined.
-  float leastArea = kLeastShareWithoutLevels * screenArea;
-  std::array<float, kMostRunsWithoutLevels> largest{};
-  for (const LevelRun& run : runs) {
-    if (run.readsLevels || run.area <= largest.back()) continue;
-    largest.back() = run.area;
-    std::ranges::sort(largest, std::greater{});
-  }
-  const auto without = std::ranges::count_if(runs, [](const LevelRun& run) { return !run.readsLevels; });
-  if (static_cast<std::size_t>(without) > kMostRunsWithoutLevels) {
-    leastArea = std::max(leastArea, largest.back());
-  }
+  if (runs.empty()) return;
+  // Only the largest run without them is drawn so, if it covers enough of the screen; the others read them as the
+  // runs around them do, and runs alike are joined.
+  const auto widest = std::ranges::max_element(runs, std::less{},
+                                               [](const LevelRun& run) { return run.readsLevels ? -1.f : run.area; });
+  const bool keepsWidest = runs.size() == 1 || widest->area >= kLeastShareWithoutLevels * screenArea;
+  const auto widestIndex = static_cast<std::size_t>(widest - runs.begin());
   std::size_t kept = 0;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     LevelRun run = runs[i];
-    run.readsLevels = run.readsLevels || (runs.size() > 1 && run.area < leastArea);
+    run.readsLevels = run.readsLevels || !keepsWidest || i != widestIndex;
     if (kept > 0 && runs[kept - 1].readsLevels == run.readsLevels) {
       runs[kept - 1].count += run.count;
       runs[kept - 1].area += run.area;

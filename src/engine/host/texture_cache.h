@@ -38,9 +38,8 @@ class TextureCache : public Entity {
   /// that read the picture with its smaller levels and runs that read it without. Where triangles shrink the picture
   /// so little that the device would choose the whole picture for every one of them, it reads the picture without its
   /// levels, which shows the same and which the software device does faster; a soft batch, seen blurred, goes without
-  /// them a little further. A run without them must cover a good part of the screen to be worth a call of its own, and
-  /// only the two largest such are kept, so most batches come out as one run and none as more than five. A picture
-  /// without levels is one run.
+  /// them a little further. Only the largest run without them is kept, and only when it covers a good part of the
+  /// screen, so most batches come out as one run and none as more than three. A picture without levels is one run.
   void SplitByLevels(const DrawList::Batch& batch, float scale, float screenArea, std::vector<LevelRun>& runs) const;
   /// Before a run of a batch with the texture is queued. What is queued before the call reads it as it was.
   void ReadLevels(const Texture& texture, bool grey, bool reads);
