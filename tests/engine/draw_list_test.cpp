@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -22,35 +23,39 @@ DrawList::Batch Square(Vec2 topLeft, float side) {
   return QuadAt({topLeft, topLeft + Vec2{side, 0.f}, topLeft + Vec2{side, side}, topLeft + Vec2{0.f, side}});
 }
 
-TEST(DrawListTest, ABatchShrinksItsPictureByTheMostPixelsOfItThatOneScreenPixelSpans) {
+TEST(DrawListTest, ATriangleShrinksItsPictureByTheMostPixelsOfItThatOneScreenPixelSpans) {
   const Vec2 picture{200.f, 200.f};
   // A 200 pixel picture drawn 100, 400 and 200 pixels wide; then drawn 200 wide into a target of half the size.
-  EXPECT_FLOAT_EQ(Square({10.f, 10.f}, 100.f).MostShrink(picture), 2.f);
-  EXPECT_FLOAT_EQ(Square({10.f, 10.f}, 400.f).MostShrink(picture), 0.5f);
-  EXPECT_FLOAT_EQ(Square({-50.f, 30.f}, 200.f).MostShrink(picture), 1.f);
-  EXPECT_FLOAT_EQ(Square({0.f, 0.f}, 200.f).MostShrink(picture, 0.5f), 2.f);
+  EXPECT_FLOAT_EQ(Square({10.f, 10.f}, 100.f).Shrink(0, picture), 2.f);
+  EXPECT_FLOAT_EQ(Square({10.f, 10.f}, 400.f).Shrink(0, picture), 0.5f);
+  EXPECT_FLOAT_EQ(Square({-50.f, 30.f}, 200.f).Shrink(0, picture), 1.f);
+  EXPECT_FLOAT_EQ(Square({0.f, 0.f}, 200.f).Shrink(0, picture, 0.5f), 2.f);
 
   // Squeezed along one axis only: that axis counts.
-  EXPECT_FLOAT_EQ(QuadAt({Vec2{0.f, 0.f}, Vec2{50.f, 0.f}, Vec2{50.f, 200.f}, Vec2{0.f, 200.f}}).MostShrink(picture),
+  EXPECT_FLOAT_EQ(QuadAt({Vec2{0.f, 0.f}, Vec2{50.f, 0.f}, Vec2{50.f, 200.f}, Vec2{0.f, 200.f}}).Shrink(0, picture),
                   4.f);
   // Turned by 45 degrees, 100 pixels a side: each screen axis crosses the picture slantwise, as far as along a side.
   const float half = 50.f / std::sqrt(2.f);
   const Vec2 centre{300.f, 300.f};
   const DrawList::Batch turned = QuadAt({centre + Vec2{0.f, -2.f * half}, centre + Vec2{2.f * half, 0.f},
                                          centre + Vec2{0.f, 2.f * half}, centre + Vec2{-2.f * half, 0.f}});
-  EXPECT_NEAR(turned.MostShrink(picture), 2.f, 1e-4f);
+  EXPECT_NEAR(turned.Shrink(0, picture), 2.f, 1e-4f);
 }
 
-TEST(DrawListTest, TheMostShrinkIsThatOfTheTriangleThatShrinksMostAndFlatTrianglesHaveNone) {
+TEST(DrawListTest, EachTriangleOfABatchHasItsOwnShrinkAndAreaAndAFlatOneHasNoShrink) {
   DrawList::Batch both = Square({0.f, 0.f}, 400.f);
   const DrawList::Batch small = Square({500.f, 0.f}, 50.f);
   both.vertices.insert(both.vertices.end(), small.vertices.begin(), small.vertices.end());
   for (const int index : small.indices) both.indices.push_back(index + 4);
-  EXPECT_FLOAT_EQ(both.MostShrink({200.f, 200.f}), 4.f);
+  for (const auto& [first, shrink, area] :
+       {std::tuple{std::size_t{0}, 0.5f, 80'000.f}, {3, 0.5f, 80'000.f}, {6, 4.f, 1'250.f}, {9, 4.f, 1'250.f}}) {
+    EXPECT_FLOAT_EQ(both.Shrink(first, {200.f, 200.f}), shrink) << first;
+    EXPECT_FLOAT_EQ(both.Area(first), area) << first;
+  }
 
   DrawList::Batch flat = QuadAt({Vec2{0.f, 0.f}, Vec2{10.f, 0.f}, Vec2{20.f, 0.f}, Vec2{30.f, 0.f}});
-  EXPECT_EQ(flat.MostShrink({200.f, 200.f}), 0.f);
-  EXPECT_EQ(DrawList::Batch{}.MostShrink({200.f, 200.f}), 0.f);
+  EXPECT_EQ(flat.Shrink(0, {200.f, 200.f}), 0.f);
+  EXPECT_EQ(flat.Area(0), 0.f);
 }
 
 }  // namespace

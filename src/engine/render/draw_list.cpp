@@ -176,14 +176,6 @@ float DrawList::Batch::Shrink(std::size_t first, Vec2 pictureSize, float scale) 
   return std::max(Length(alongX), Length(alongY));
 }
 
-float DrawList::Batch::MostShrink(Vec2 pictureSize, float scale) const {
-  float most = 0.f;
-  for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
-    most = std::max(most, Shrink(first, pictureSize, scale));
-  }
-  return most;
-}
-
 float DrawList::Batch::Area(std::size_t first) const {
   const Vec2 a = vertices[indices[first]].position;
   const Vec2 side1 = vertices[indices[first + 1]].position - a;

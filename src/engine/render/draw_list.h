@@ -96,8 +96,6 @@ class DrawList {
     /// spans along either of the screen's axes. A device chooses which of a picture's smaller levels to read by it. 0
     /// for a flat triangle.
     float Shrink(std::size_t first, Vec2 pictureSize, float scale = 1.f) const;
-    /// The shrink of the triangle that shrinks the picture most; 0 for a batch without triangles.
-    float MostShrink(Vec2 pictureSize, float scale = 1.f) const;
     /// What the triangle from `first` covers, in the list's pixels.
     float Area(std::size_t first) const;
   };
