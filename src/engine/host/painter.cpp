@@ -42,6 +42,10 @@ constexpr SDL_Point kLightMapSize{192, 320};
 // The far layers are soft and hazy, so they are drawn at this share of the screen's width and height and stretched.
 constexpr float kSoftScale = 0.5f;
 
+// The software device fills nothing of a target until it is handed what was drawn into it, so handing it over every
+// so many pixels lets its threads fill those while the game's thread works out the next triangles.
+constexpr float kShareHandedOver = 0.3f;
+
 }  // namespace
 
 void Painter::AskForSurface() {
@@ -84,6 +88,7 @@ Painter::Painter(SDL_Window& window, bool waitsForDisplay)
 Painter::Painter(SdlPtr<SDL_Renderer> opened, bool waitsForDisplay)
     : device(std::move(opened)),
       finishOpenGl(IsOpenGl(*device) ? GlFunction<void (*)()>("glFinish") : nullptr),
+      flushOpenGl(IsOpenGl(*device) ? GlFunction<void (*)()>("glFlush") : nullptr),
       textures(*device, waitsForDisplay),
       plain(*device) {}
 
@@ -93,9 +98,18 @@ void Painter::Finish() {
   if (finishOpenGl) finishOpenGl();
 }
 
+void Painter::Painted(float share) {
+  paintedShare += share;
+  if (!flushOpenGl || paintedShare < kShareHandedOver) return;
+  SDL_RenderFlush(device.get());
+  flushOpenGl();
+  paintedShare = 0.f;
+}
+
 void Painter::PaintScene(SDL_Point corner) {
   const DrawList& list = renderer.Gather();
   drawCount = 0;
+  paintedShare = 0.f;
   textures.DropUnused(list);
   textures.Prefetch(list);
   if (list.Ambient()) PaintLightMap(list);
@@ -123,6 +137,7 @@ void Painter::PaintScene(SDL_Point corner) {
     softCopy.material.blend = Blend::Alpha;
     if (!PaintPlain(*softLayers, softCopy)) SDL_RenderCopy(device.get(), softLayers.get(), nullptr, nullptr);
     ++drawCount;
+    Painted(1.f);
   } else if (hasBars) {
     SetDrawColor(list.Background());
     SDL_RenderFillRect(device.get(), nullptr);
@@ -155,6 +170,7 @@ void Painter::PaintSoftLayers(const DrawList& list, std::span<const DrawList::Ba
   SDL_RenderSetClipRect(device.get(), nullptr);
   SDL_RenderSetScale(device.get(), 1.f, 1.f);
   SDL_SetRenderTarget(device.get(), previousTarget);
+  paintedShare = 0.f;  // a change of target hands the device all it has
 }
 
 void Painter::PaintLightMap(const DrawList& list) {
@@ -213,6 +229,7 @@ void Painter::PaintBatch(const DrawList::Batch& batch, Vec2 screenSize, float sc
   const bool isWhole = material.clip == Rect{{}, screenSize};
   if (material.isLightMap && isWhole && PaintPlain(*lightMap, batch)) {
     ++drawCount;
+    Painted(1.f);
     return;
   }
   SDL_RenderSetClipRect(device.get(), isWhole ? nullptr : &clip);
@@ -232,6 +249,9 @@ void Painter::PaintBatch(const DrawList::Batch& batch, Vec2 screenSize, float sc
                           static_cast<int>(run.count), sizeof(int));
     ++drawCount;
   }
+  float area = 0.f;
+  for (std::size_t first = 0; first + 2 < batch.indices.size(); first += 3) area += batch.Area(first);
+  Painted(area * scale * scale / (screenSize.x * screenSize.y));
 }
 
 bool Painter::PaintPlain(SDL_Texture& picture, const DrawList::Batch& batch) {

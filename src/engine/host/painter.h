@@ -44,10 +44,14 @@ class Painter {
   /// The copy of the soft layers and the light map's multiply read a picture as it is: drawn plain where the device
   /// can.
   bool PaintPlain(SDL_Texture& picture, const DrawList::Batch& batch);
+  /// Counts what was just painted, `share` of the screen, and hands the device what it has been given once that is
+  /// enough to keep its threads busy while the rest comes.
+  void Painted(float share);
   void SetDrawColor(Color color);
 
   SdlPtr<SDL_Renderer> device;
   void (*finishOpenGl)() = nullptr;  // null on other devices
+  void (*flushOpenGl)() = nullptr;
   TextureCache textures;
   PlainPicture plain;
   SDL_Rect viewport{};
@@ -60,6 +64,7 @@ class Painter {
   SDL_Point softSize{};
   Renderer renderer;
   int drawCount = 0;
+  float paintedShare = 0.f;  // of the screen, since the device was last handed what it had
 };
 
 }  // namespace engine
