@@ -2,6 +2,7 @@
 #include "engine/core/calendar.h"
 #include "foundation/view/dialog_manager.h"
 #include "meta/daily_reward/daily_reward_controller.h"
+#include "meta/daily_reward/daily_reward_trigger.h"
 #include "meta/rewards/ui_reward_claimed.h"
 
 namespace game {
@@ -66,13 +67,34 @@ TEST_F(DailyGifts, DaysPassedWithoutAClaimAreMissedAndTodayOpens) {
   EXPECT_THAT(Gifts().dailyRewards, SizeIs(4));
 }
 
+TEST_F(DailyGifts, AClockSetBackAnnouncesNoGiftAndCountsDownToTheNextDayThatCanOpen) {
+  Grid();
+  Gifts().ClaimDailyReward(1);
+  Object& lobby = Object::Create("Lobby", {}, [](Object& root) { root.Add<DailyRewardTrigger>(); });
+  const DailyRewardTrigger& trigger = *lobby.Get<DailyRewardTrigger>();
+  struct Case {
+    std::int64_t moved;
+    bool isNewDay;
+    std::int64_t untilNextDay;
+  };
+  for (const auto& [moved, isNewDay, untilNextDay] : std::vector<Case>{{-3600, false, 13 * 3600},
+                                                                       {-kDay, false, kDay + kDay / 2},
+                                                                       {-7 * kDay, false, 7 * kDay + kDay / 2},
+                                                                       {kDay, true, kDay / 2}}) {
+    SCOPED_TRACE(moved);
+    Calendar::Set(static_cast<double>(kNoon + moved));
+    EXPECT_EQ(trigger.CheckNewDay(), isNewDay);
+    EXPECT_EQ(Grid().clock.UntilNextDay(), untilNextDay);
+  }
+}
+
 TEST_F(DailyGifts, ACycleThatRanOutStartsAgainAtTheNextCheckWithItsCounterKept) {
   Grid();
   Later(8 * kDay);
   EXPECT_THAT(Gifts().dailyRewards, ElementsAre(Gift(1, true, false, false)));
   EXPECT_EQ(Gifts().startDayDailyReward, kNoon + 8 * kDay - kDay / 2);
   EXPECT_EQ(Gifts().cycle, 1);
-  EXPECT_EQ(DailyRewardClock::UntilNextDay(), kDay / 2);
+  EXPECT_EQ(Grid().clock.UntilNextDay(), kDay / 2);
 }
 
 TEST_F(DailyGifts, TheShortDayOfSummerTimeCountsAsADay) {

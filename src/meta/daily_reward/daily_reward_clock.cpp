@@ -1,5 +1,7 @@
 #include "meta/daily_reward/daily_reward_clock.h"
 
+#include <algorithm>
+
 #include "data/database.h"
 #include "data/save/user_save_data.h"
 #include "foundation/ext/date_time_ext.h"
@@ -11,6 +13,11 @@ using DateTimeExt::kSecondsPerDay;
 using engine::Calendar;
 
 std::int64_t CycleStart() { return UserSaveData::Ins()->userDailyReward.startDayDailyReward; }
+
+std::int64_t CycleRemainingAt(std::int64_t moment) {
+  return std::max<std::int64_t>(CycleStart() + Database::dailyRewardConfig()->countdownDay * kSecondsPerDay - moment,
+                                0);
+}
 
 }  // namespace
 
@@ -29,13 +36,13 @@ int DailyRewardClock::DayIndex(std::int64_t reading) const {
   return static_cast<int>((elapsed + half) / kSecondsPerDay);
 }
 
-std::int64_t DailyRewardClock::CycleRemaining() {
-  return DateTimeExt::TimeRemainUtc(CycleStart(), Database::dailyRewardConfig()->countdownDay * kSecondsPerDay);
-}
+std::int64_t DailyRewardClock::CycleRemaining() { return CycleRemainingAt(Calendar::Now()); }
 
-std::int64_t DailyRewardClock::UntilNextDay() {
-  const std::int64_t rest = CycleRemaining() % kSecondsPerDay;
-  return rest == 0 ? kSecondsPerDay : rest;
+std::int64_t DailyRewardClock::UntilNextDay() const {
+  // A clock set back opens no day until it has passed the last day seen again: count from there.
+  const std::int64_t behind = std::max<std::int64_t>(UserSaveData::Ins()->userDailyReward.loginTime - Reading(), 0);
+  const std::int64_t rest = CycleRemainingAt(Calendar::Now() + behind) % kSecondsPerDay;
+  return behind + (rest == 0 ? kSecondsPerDay : rest);
 }
 
 }  // namespace game

@@ -21,8 +21,8 @@ struct DailyRewardClock {
   int DayIndex(std::int64_t reading) const;
   /// The seconds that the cycle has left; never negative.
   static std::int64_t CycleRemaining();
-  /// The seconds to the next day of the cycle; never 0.
-  static std::int64_t UntilNextDay();
+  /// The seconds to the next day of the cycle that can open; never 0.
+  std::int64_t UntilNextDay() const;
 };
 
 }  // namespace game

@@ -95,7 +95,7 @@ void DailyRewardController::LoopReward() {
 void DailyRewardController::UpdateUI() {
   if (uICountdown) {
     uICountdown->GetObject().SetActive(true);
-    uICountdown->SetUpAndRun(DailyRewardClock::UntilNextDay(), false);
+    uICountdown->SetUpAndRun(clock.UntilNextDay(), false);
   }
   const UserDailyReward& gifts = Gifts();
   for (std::size_t i = 0; i < dailyButtonRewards.size(); ++i) {
