@@ -176,7 +176,7 @@ TEST_F(DailyGifts, AVideoOfferWithoutAVideoSaysSoAndKeepsTheGiftAsItWas) {
   EXPECT_TRUE(Driver::FindTapPoint("ClaimPanel/Double").has_value());
 }
 
-/// The daily gifts' dialog of a whole game, popped up in the lobby with the first day open and ready to claim.
+/// A whole game in the lobby, with the daily gifts' dialog popped up on the first day.
 class DailyGiftsInTheLobby : public GameTest {
  protected:
   DailyGiftsInTheLobby() {
@@ -186,14 +186,35 @@ set /markCanShowTutFishBook 2
 set /markCanShowTutInventory 2
 set /userDailyReward/markCanShowTutDailyReward 2
 until scene Lobby
-until tappable DailyRewardDialog/Day1
-tap DailyRewardDialog/Day1
-until tappable ClaimPanel/Claim)");
+until tappable DailyRewardDialog/Day1)");
   }
   static int Gold() { return UserSaveData::Ins()->currency.GetValueCurrency(CurrencyDefine::GOLD); }
 };
 
-TEST_F(DailyGiftsInTheLobby, AVideoWatchedAcrossAVisitToTheBackgroundStillDoublesTheGiftOnce) {
+/// The same, with the first day's gifts on show and ready to claim.
+class DailyGiftsOnShow : public DailyGiftsInTheLobby {
+ protected:
+  DailyGiftsOnShow() { Play("tap DailyRewardDialog/Day1\nuntil tappable ClaimPanel/Claim"); }
+};
+
+TEST_F(DailyGiftsInTheLobby, AGiftOnShowAtMidnightIsPaidOnceAndTheNewDayStaysOnShow) {
+  // Three seconds before midnight the lobby's countdown is set; day 1 is opened and left on show across midnight.
+  Play("clock +43197\nfocus off\nfocus on\nwait 0.5\ntap DailyRewardDialog/Day1\nuntil tappable ClaimPanel/Claim");
+  EXPECT_EQ(Gold(), 0);
+  Play("wait 3");
+  EXPECT_EQ(Gold(), 50);
+  EXPECT_THAT(UserSaveData::Ins()->userDailyReward.dailyRewards,
+              ElementsAre(Gift(1, true, true, false), Gift(2, true, false, false)));
+  EXPECT_TRUE(Driver::FindTapPoint("DailyRewardDialog/Day2").has_value());
+  EXPECT_FALSE(Driver::Find("DailyRewardDialog/Day1/Ad").has_value());  // claimed, not a missed day for a video
+  Play(
+      "tap DailyRewardDialog/Day2\nuntil tappable ClaimPanel/Claim\ntap ClaimPanel/Claim\nuntil gone "
+      "DailyRewardDialog");
+  EXPECT_TRUE(UserSaveData::Ins()->userDailyReward.GetDailyReward(2)->isClaimed);
+  EXPECT_EQ(Gold(), 50);
+}
+
+TEST_F(DailyGiftsOnShow, AVideoWatchedAcrossAVisitToTheBackgroundStillDoublesTheGiftOnce) {
   // Leaving the game grants the gift as it stands; the video, watched to its end, then adds the second half.
   Play("tap ClaimPanel/Double\nuntil HouseAd\nfocus off\nfocus on");
   EXPECT_EQ(Gold(), 50);
@@ -207,7 +228,7 @@ TEST_F(DailyGiftsInTheLobby, AVideoWatchedAcrossAVisitToTheBackgroundStillDouble
   EXPECT_TRUE(UserSaveData::Ins()->userDailyReward.GetDailyReward(1)->isClaimed);
 }
 
-TEST_F(DailyGiftsInTheLobby, AVideoClosedEarlyAcrossAVisitToTheBackgroundAddsNothing) {
+TEST_F(DailyGiftsOnShow, AVideoClosedEarlyAcrossAVisitToTheBackgroundAddsNothing) {
   Play("tap ClaimPanel/Double\nuntil HouseAd\nfocus off\nfocus on\ntap HouseAd/Close\nuntil gone HouseAd\nwait 2");
   EXPECT_EQ(Gold(), 50);
 }
