@@ -107,6 +107,36 @@ TEST_F(DailyGifts, TheShortDayOfSummerTimeCountsAsADay) {
   EXPECT_EQ(clock.DayIndex(clock.Reading()), 1);
 }
 
+TEST_F(DailyGifts, AWeekWithAChangeOfSummerTimeCountsDownToMidnightAndEndsThere) {
+  Calendar::SetZone("CET-1CEST,M3.5.0,M10.5.0/3");
+  struct Case {
+    std::int64_t started;  // the first day, a Sunday on which the clocks change
+    std::int64_t untilMidnight;
+    std::int64_t late;  // half an hour from the week's last midnight
+    bool isOver;
+  };
+  for (const auto& [started, untilMidnight, late, isOver] :
+       std::vector<Case>{{1774774800, 13 * 3600, 1775341800, true},      // 29 March at 11:00; 5 April at 0:30
+                         {1792918800, 14 * 3600, 1793485800, false}}) {  // 25 October at 10:00; 31 October at 23:30
+    SCOPED_TRACE(started);
+    Calendar::Set(static_cast<double>(started));
+    Gifts() = UserDailyReward();
+    Grid().CheckDailyReward();
+    EXPECT_EQ(Grid().clock.UntilNextDay(), untilMidnight);
+
+    Calendar::Set(static_cast<double>(late));
+    Grid().CheckDailyReward();
+    if (isOver) {
+      EXPECT_THAT(Gifts().dailyRewards, ElementsAre(Gift(1, true, false, false)));
+      EXPECT_EQ(Grid().clock.UntilNextDay(), kDay - 1800);
+    } else {
+      ASSERT_THAT(Gifts().dailyRewards, SizeIs(7));
+      EXPECT_THAT(Gifts().dailyRewards.back(), Gift(7, true, false, false));  // the last day still to claim
+      EXPECT_EQ(Grid().clock.UntilNextDay(), 1800);
+    }
+  }
+}
+
 TEST_F(DailyGifts, ASavedChoiceThatIsMissingOrGoneMeansTheDaysOwnRewards) {
   const DailyRewardConfig& config = *Database::dailyRewardConfig();
   const auto& own = config.GetDayRewardConfig(2)->reward;

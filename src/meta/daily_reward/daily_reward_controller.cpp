@@ -61,7 +61,7 @@ void DailyRewardController::CheckDailyReward() {
     gifts.loginTime = reading;
     gifts.OpenDailyReward(1, false);
   } else {
-    if (countDown && DailyRewardClock::CycleRemaining() <= 0 && loop) {
+    if (countDown && clock.CycleRemaining() <= 0 && loop) {
       ResetDailyReward();
       gifts.SuffleDailyReward();
       return CheckDailyReward();
@@ -83,7 +83,7 @@ void DailyRewardController::ResetDailyReward() {
 }
 
 void DailyRewardController::LoopReward() {
-  if (DailyRewardClock::CycleRemaining() <= 0 && loop) {
+  if (clock.CycleRemaining() <= 0 && loop) {
     ResetDailyReward();
     Gifts().SuffleDailyReward();
     Gifts().cycle += 1;
