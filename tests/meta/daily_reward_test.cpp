@@ -2,6 +2,7 @@
 #include "engine/core/calendar.h"
 #include "foundation/view/dialog_manager.h"
 #include "meta/daily_reward/daily_reward_controller.h"
+#include "meta/daily_reward/daily_reward_trigger.h"
 #include "meta/rewards/ui_reward_claimed.h"
 
 namespace game {
@@ -66,13 +67,34 @@ TEST_F(DailyGifts, DaysPassedWithoutAClaimAreMissedAndTodayOpens) {
   EXPECT_THAT(Gifts().dailyRewards, SizeIs(4));
 }
 
+TEST_F(DailyGifts, AClockSetBackAnnouncesNoGiftAndCountsDownToTheNextDayThatCanOpen) {
+  Grid();
+  Gifts().ClaimDailyReward(1);
+  Object& lobby = Object::Create("Lobby", {}, [](Object& root) { root.Add<DailyRewardTrigger>(); });
+  const DailyRewardTrigger& trigger = *lobby.Get<DailyRewardTrigger>();
+  struct Case {
+    std::int64_t moved;
+    bool isNewDay;
+    std::int64_t untilNextDay;
+  };
+  for (const auto& [moved, isNewDay, untilNextDay] : std::vector<Case>{{-3600, false, 13 * 3600},
+                                                                       {-kDay, false, kDay + kDay / 2},
+                                                                       {-7 * kDay, false, 7 * kDay + kDay / 2},
+                                                                       {kDay, true, kDay / 2}}) {
+    SCOPED_TRACE(moved);
+    Calendar::Set(static_cast<double>(kNoon + moved));
+    EXPECT_EQ(trigger.CheckNewDay(), isNewDay);
+    EXPECT_EQ(Grid().clock.UntilNextDay(), untilNextDay);
+  }
+}
+
 TEST_F(DailyGifts, ACycleThatRanOutStartsAgainAtTheNextCheckWithItsCounterKept) {
   Grid();
   Later(8 * kDay);
   EXPECT_THAT(Gifts().dailyRewards, ElementsAre(Gift(1, true, false, false)));
   EXPECT_EQ(Gifts().startDayDailyReward, kNoon + 8 * kDay - kDay / 2);
   EXPECT_EQ(Gifts().cycle, 1);
-  EXPECT_EQ(DailyRewardClock::UntilNextDay(), kDay / 2);
+  EXPECT_EQ(Grid().clock.UntilNextDay(), kDay / 2);
 }
 
 TEST_F(DailyGifts, TheShortDayOfSummerTimeCountsAsADay) {
@@ -83,6 +105,36 @@ TEST_F(DailyGifts, TheShortDayOfSummerTimeCountsAsADay) {
   EXPECT_THAT(Gifts().dailyRewards, ElementsAre(Gift(1, true, false, true), Gift(2, true, false, false)));
   const DailyRewardClock clock;
   EXPECT_EQ(clock.DayIndex(clock.Reading()), 1);
+}
+
+TEST_F(DailyGifts, AWeekWithAChangeOfSummerTimeCountsDownToMidnightAndEndsThere) {
+  Calendar::SetZone("CET-1CEST,M3.5.0,M10.5.0/3");
+  struct Case {
+    std::int64_t started;  // the first day, a Sunday on which the clocks change
+    std::int64_t untilMidnight;
+    std::int64_t late;  // half an hour from the week's last midnight
+    bool isOver;
+  };
+  for (const auto& [started, untilMidnight, late, isOver] :
+       std::vector<Case>{{1774774800, 13 * 3600, 1775341800, true},      // 29 March at 11:00; 5 April at 0:30
+                         {1792918800, 14 * 3600, 1793485800, false}}) {  // 25 October at 10:00; 31 October at 23:30
+    SCOPED_TRACE(started);
+    Calendar::Set(static_cast<double>(started));
+    Gifts() = UserDailyReward();
+    Grid().CheckDailyReward();
+    EXPECT_EQ(Grid().clock.UntilNextDay(), untilMidnight);
+
+    Calendar::Set(static_cast<double>(late));
+    Grid().CheckDailyReward();
+    if (isOver) {
+      EXPECT_THAT(Gifts().dailyRewards, ElementsAre(Gift(1, true, false, false)));
+      EXPECT_EQ(Grid().clock.UntilNextDay(), kDay - 1800);
+    } else {
+      ASSERT_THAT(Gifts().dailyRewards, SizeIs(7));
+      EXPECT_THAT(Gifts().dailyRewards.back(), Gift(7, true, false, false));  // the last day still to claim
+      EXPECT_EQ(Grid().clock.UntilNextDay(), 1800);
+    }
+  }
 }
 
 TEST_F(DailyGifts, ASavedChoiceThatIsMissingOrGoneMeansTheDaysOwnRewards) {
@@ -154,7 +206,7 @@ TEST_F(DailyGifts, AVideoOfferWithoutAVideoSaysSoAndKeepsTheGiftAsItWas) {
   EXPECT_TRUE(Driver::FindTapPoint("ClaimPanel/Double").has_value());
 }
 
-/// The daily gifts' dialog of a whole game, popped up in the lobby with the first day open and ready to claim.
+/// A whole game in the lobby, with the daily gifts' dialog popped up on the first day.
 class DailyGiftsInTheLobby : public GameTest {
  protected:
   DailyGiftsInTheLobby() {
@@ -164,14 +216,35 @@ set /markCanShowTutFishBook 2
 set /markCanShowTutInventory 2
 set /userDailyReward/markCanShowTutDailyReward 2
 until scene Lobby
-until tappable DailyRewardDialog/Day1
-tap DailyRewardDialog/Day1
-until tappable ClaimPanel/Claim)");
+until tappable DailyRewardDialog/Day1)");
   }
   static int Gold() { return UserSaveData::Ins()->currency.GetValueCurrency(CurrencyDefine::GOLD); }
 };
 
-TEST_F(DailyGiftsInTheLobby, AVideoWatchedAcrossAVisitToTheBackgroundStillDoublesTheGiftOnce) {
+/// The same, with the first day's gifts on show and ready to claim.
+class DailyGiftsOnShow : public DailyGiftsInTheLobby {
+ protected:
+  DailyGiftsOnShow() { Play("tap DailyRewardDialog/Day1\nuntil tappable ClaimPanel/Claim"); }
+};
+
+TEST_F(DailyGiftsInTheLobby, AGiftOnShowAtMidnightIsPaidOnceAndTheNewDayStaysOnShow) {
+  // Three seconds before midnight the lobby's countdown is set; day 1 is opened and left on show across midnight.
+  Play("clock +43197\nfocus off\nfocus on\nwait 0.5\ntap DailyRewardDialog/Day1\nuntil tappable ClaimPanel/Claim");
+  EXPECT_EQ(Gold(), 0);
+  Play("wait 3");
+  EXPECT_EQ(Gold(), 50);
+  EXPECT_THAT(UserSaveData::Ins()->userDailyReward.dailyRewards,
+              ElementsAre(Gift(1, true, true, false), Gift(2, true, false, false)));
+  EXPECT_TRUE(Driver::FindTapPoint("DailyRewardDialog/Day2").has_value());
+  EXPECT_FALSE(Driver::Find("DailyRewardDialog/Day1/Ad").has_value());  // claimed, not a missed day for a video
+  Play(
+      "tap DailyRewardDialog/Day2\nuntil tappable ClaimPanel/Claim\ntap ClaimPanel/Claim\nuntil gone "
+      "DailyRewardDialog");
+  EXPECT_TRUE(UserSaveData::Ins()->userDailyReward.GetDailyReward(2)->isClaimed);
+  EXPECT_EQ(Gold(), 50);
+}
+
+TEST_F(DailyGiftsOnShow, AVideoWatchedAcrossAVisitToTheBackgroundStillDoublesTheGiftOnce) {
   // Leaving the game grants the gift as it stands; the video, watched to its end, then adds the second half.
   Play("tap ClaimPanel/Double\nuntil HouseAd\nfocus off\nfocus on");
   EXPECT_EQ(Gold(), 50);
@@ -185,7 +258,7 @@ TEST_F(DailyGiftsInTheLobby, AVideoWatchedAcrossAVisitToTheBackgroundStillDouble
   EXPECT_TRUE(UserSaveData::Ins()->userDailyReward.GetDailyReward(1)->isClaimed);
 }
 
-TEST_F(DailyGiftsInTheLobby, AVideoClosedEarlyAcrossAVisitToTheBackgroundAddsNothing) {
+TEST_F(DailyGiftsOnShow, AVideoClosedEarlyAcrossAVisitToTheBackgroundAddsNothing) {
   Play("tap ClaimPanel/Double\nuntil HouseAd\nfocus off\nfocus on\ntap HouseAd/Close\nuntil gone HouseAd\nwait 2");
   EXPECT_EQ(Gold(), 50);
 }

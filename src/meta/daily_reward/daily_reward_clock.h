@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/core/calendar.h"
+
 namespace game {
 
 /// Whose midnight ends a day.
@@ -20,9 +22,15 @@ struct DailyRewardClock {
   /// days, so that the short and the long day of a change to summer time count as one each.
   int DayIndex(std::int64_t reading) const;
   /// The seconds that the cycle has left; never negative.
-  static std::int64_t CycleRemaining();
-  /// The seconds to the next day of the cycle; never 0.
-  static std::int64_t UntilNextDay();
+  std::int64_t CycleRemaining() const;
+  /// The seconds to the next day of the cycle that can open; never 0.
+  std::int64_t UntilNextDay() const;
+
+ private:
+  /// The moment at which the cycle's days end.
+  std::int64_t CycleEnd() const;
+  /// The moment at which that date begins on the calendar in use.
+  std::int64_t Midnight(const engine::DateTime& date) const;
 };
 
 }  // namespace game

@@ -61,7 +61,7 @@ void DailyRewardController::CheckDailyReward() {
     gifts.loginTime = reading;
     gifts.OpenDailyReward(1, false);
   } else {
-    if (countDown && DailyRewardClock::CycleRemaining() <= 0 && loop) {
+    if (countDown && clock.CycleRemaining() <= 0 && loop) {
       ResetDailyReward();
       gifts.SuffleDailyReward();
       return CheckDailyReward();
@@ -83,7 +83,7 @@ void DailyRewardController::ResetDailyReward() {
 }
 
 void DailyRewardController::LoopReward() {
-  if (DailyRewardClock::CycleRemaining() <= 0 && loop) {
+  if (clock.CycleRemaining() <= 0 && loop) {
     ResetDailyReward();
     Gifts().SuffleDailyReward();
     Gifts().cycle += 1;
@@ -95,7 +95,7 @@ void DailyRewardController::LoopReward() {
 void DailyRewardController::UpdateUI() {
   if (uICountdown) {
     uICountdown->GetObject().SetActive(true);
-    uICountdown->SetUpAndRun(DailyRewardClock::UntilNextDay(), false);
+    uICountdown->SetUpAndRun(clock.UntilNextDay(), false);
   }
   const UserDailyReward& gifts = Gifts();
   for (std::size_t i = 0; i < dailyButtonRewards.size(); ++i) {

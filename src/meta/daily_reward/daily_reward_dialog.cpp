@@ -12,11 +12,14 @@ void DailyRewardDialog::OnShow() {
   View::OnShow();
   GameEvent::OnShowReward->Add(this, &DailyRewardDialog::ClaimRewardHanle);
   Topbar::SendBehind(*this);
-  dailyRewardUI->SetActive(true);
   grantRewardUI->SetActive(false);
   // The claim panel starts listening to the rewards at its first activation, and stays hidden till a claim.
   rewardClaimUI->SetActive(true);
   rewardClaimUI->SetActive(false);
+  // Shown again over its own claim panel, for a new day: hiding the panel has just granted the list on show. The end
+  // of its hand-out must not close the dialog, and the grid, drawn after it, shows that day claimed.
+  if (rewardClaimed) rewardClaimed->StopClaimAnim();
+  dailyRewardUI->SetActive(true);
   isGrantRewardOpen = false;
   Database::Tracking(AnalyticsEventDefine::dailyrw_open, {AnalyticsValues::Player(), *sourceOpen});
 }

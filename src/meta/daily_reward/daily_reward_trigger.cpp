@@ -10,14 +10,17 @@ namespace game {
 bool DailyRewardTrigger::CheckNewDay() const {
   const UserDailyReward& gifts = UserSaveData::Ins()->userDailyReward;
   if (gifts.isFirstTimeGetDailyReward) return false;
-  const int day = clock.DayIndex(clock.Reading()) + 1;
+  // A clock set back behind the last day seen opens nothing, as the grid's check leaves the days as they are.
+  const std::int64_t reading = clock.Reading();
+  if (reading < gifts.loginTime) return false;
+  const int day = clock.DayIndex(reading) + 1;
   if (day > Database::dailyRewardConfig()->totalDay) return loop;
   const UserDailyReward::DailyReward* gift = gifts.GetDailyReward(day);
   return !gift || !gift->isOpen;
 }
 
 void DailyRewardTrigger::SetUpAndRunCountdown() const {
-  if (uICountdown) uICountdown->SetUpAndRun(DailyRewardClock::UntilNextDay(), false);
+  if (uICountdown) uICountdown->SetUpAndRun(clock.UntilNextDay(), false);
 }
 
 void DailyRewardTrigger::ShowDailyGiftDialog() const {
