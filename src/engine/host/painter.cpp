@@ -250,7 +250,7 @@ void Painter::PaintBatch(const DrawList::Batch& batch, Vec2 screenSize, float sc
     ++drawCount;
   }
   float area = 0.f;
-  for (std::size_t first = 0; first + 2 < batch.indices.size(); first += 3) area += batch.Area(first);
+  for (std::size_t triangle = 0; triangle + 2 < batch.indices.size(); triangle += 3) area += batch.Area(triangle);
   Painted(area * scale * scale / (screenSize.x * screenSize.y));
 }
 
