@@ -175,6 +175,14 @@ TEST_F(AdsTest, TheBannerNeedsItsScreenAndItsThresholds) {
     AdsHandler::Ins()->HideBanner(AdNetwork::Max);
     EXPECT_EQ(told, false);
   }
+
+  // A fetch of the remote rules can switch banners off while one is up, on a result screen.
+  AdsHandler::Ins()->ShowBanner(uiWin, AdNetwork::Max);
+  Rules().adBanner.status = false;
+  AdsHandler::Ins()->HideBanner(AdNetwork::Max);
+  driver->Frame();
+  EXPECT_EQ(told, false);
+  EXPECT_FALSE(Shows("HouseBanner/Strip")) << "left over the lobby";
 }
 
 TEST_F(AdsTest, AppOpenAdsWaitForTheLoginsAndKeepTheirDistance) {
