@@ -98,6 +98,21 @@ TEST_F(ShopTest, TheGoldOfferPaysWhatItShowsThoughTheRulesChangeUnderIt) {
   EXPECT_EQ(Gold(), 10 + shown);
 }
 
+TEST_F(ShopTest, AfterTheClockWasSetBackTheGoldOfferWaitsNoLongerThanItsCooldown) {
+  Save().inventory.OpenBooster(BoosterDefine::Speed_Boost);
+  DetailBooster& detail = OpenShop(3, 10);
+  detail.LoadDetail(BoosterDefine::Speed_Boost);
+  Play("tap BuyButton\nuntil tappable OfferGoldDialog/Watch\ntap OfferGoldDialog/Watch");
+  WatchVideo();
+  Play("until gone OfferGoldDialog");
+  Save().currency.AddCurrency(CurrencyDefine::GOLD, 10 - Gold(), false);
+
+  Play("clock -86400\ntap BuyButton\nwait 1");
+  EXPECT_FALSE(Shows("OfferGoldDialog/Watch")) << "a cooldown starts from the moment the clock is found behind";
+  Play(fmt::format("wait {}\ntap BuyButton", Rules().timeBetween2AdGold + 1));
+  Play("until tappable OfferGoldDialog/Watch");
+}
+
 TEST_F(ShopTest, ALockedBoosterCannotBeBought) {
   DetailBooster& detail = OpenShop();
   detail.LoadDetail(BoosterDefine::First_Fury);

@@ -120,6 +120,30 @@ TEST_F(AdsTest, AnAdThatFailsToDisplayLetsItsCallerGoOnAndRecordsNothing) {
   EXPECT_EQ(Save().ads.lastTimeIntersShow + Save().ads.lastTimeRewardShow, 0);
 }
 
+// The revive panel asks for its interstitial on a timer, which runs on under a video that the player started a moment
+// before from the level's double-experience button.
+TEST_F(AdsTest, AnAdAskedForWhileAnotherIsOnScreenLeavesThatOneItsCompletions) {
+  StartWithRules(kInterstitials);
+  Save().ads.isDoneHardLevel = true;
+  int closed = 0;
+  AskForVideo();
+  AdsHandler::Ins()->ShowInters(false, false, Count(closed));
+  Play("wait 0.1");
+  EXPECT_EQ(closed, 1) << "the level goes on at once";
+  Play("until HouseAd/Continue\ntap HouseAd/Continue\nwait 0.1");
+  EXPECT_EQ(std::tuple(rewards, failures), std::tuple(1, 0)) << "the video watched to its end pays";
+
+  Play("clock +60");
+  AdsHandler::Ins()->ShowInters(false, false, Count(closed));
+  EXPECT_EQ(closed, 1);
+  ASSERT_TRUE(AdsManager::Instance()->RewardVideoReady());
+  AdsHandler::Ins()->ShowRewardAds(Count(rewards), Count(failures));
+  Play("wait 0.1");
+  EXPECT_EQ(std::tuple(rewards, failures), std::tuple(1, 1)) << "no video over the interstitial";
+  Play("tap HouseAd/Close\nwait 0.1");
+  EXPECT_EQ(closed, 2) << "the interstitial's caller goes on when it closes";
+}
+
 TEST_F(AdsTest, AFailedLoadIsRetriedSixTimesWithGrowingDelays) {
   settings["ads"]["failing"] = {"load:house-interstitial"};
   Start();
@@ -151,6 +175,14 @@ TEST_F(AdsTest, TheBannerNeedsItsScreenAndItsThresholds) {
     AdsHandler::Ins()->HideBanner(AdNetwork::Max);
     EXPECT_EQ(told, false);
   }
+
+  // A fetch of the remote rules can switch banners off while one is up, on a result screen.
+  AdsHandler::Ins()->ShowBanner(uiWin, AdNetwork::Max);
+  Rules().adBanner.status = false;
+  AdsHandler::Ins()->HideBanner(AdNetwork::Max);
+  driver->Frame();
+  EXPECT_EQ(told, false);
+  EXPECT_FALSE(Shows("HouseBanner/Strip")) << "left over the lobby";
 }
 
 TEST_F(AdsTest, AppOpenAdsWaitForTheLoginsAndKeepTheirDistance) {

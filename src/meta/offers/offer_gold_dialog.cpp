@@ -1,5 +1,7 @@
 #include "meta/offers/offer_gold_dialog.h"
 
+#include <algorithm>
+
 #include "data/database.h"
 #include "data/save/user_save_data.h"
 #include "foundation/ext/date_time_ext.h"
@@ -19,8 +21,11 @@ void OfferGoldDialog::OnShow() {
   const RemoteAdConfig& rules = Database::Ins()->remoteAdConfig;
   shownGold = rules.adGold;
   adGoldTxt->SetText(StringExt::ToStringEnUs(shownGold));
-  const bool isDue =
-      DateTimeExt::TimeRemainUtc(UserSaveData::Ins()->ads.lastTimeAdGoldShow, rules.timeBetween2AdGold) == 0;
+  // After the device's clock was set back, the cooldown lasts one whole wait from now, not until the clock has caught
+  // up again.
+  std::int64_t& lastShow = UserSaveData::Ins()->ads.lastTimeAdGoldShow;
+  lastShow = std::min(lastShow, DateTimeExt::UnixTimeStampUtcNow());
+  const bool isDue = DateTimeExt::TimeRemainUtc(lastShow, rules.timeBetween2AdGold) == 0;
   offerAdsObj->SetActive(isDue);
   if (!isDue) return Hide();
   Database::Tracking(AnalyticsEventDefine::rw_freecoin_show, AnalyticsValues::Player());

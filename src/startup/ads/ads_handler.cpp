@@ -90,8 +90,8 @@ void AdsHandler::ShowBanner(AdBannerScreenDefine screenDefine, AdNetwork adNetwo
   GameEvent::OnBannerAds(isAllowed);
 }
 
+// Even with banners switched off: a fetch of the remote rules may have done so while one was up.
 void AdsHandler::HideBanner(AdNetwork adNetwork) {
-  if (!AdRules().adBanner.status) return;
   AdsManager::Instance()->HideBanner(adNetwork);
   GameEvent::OnBannerAds(false);
 }

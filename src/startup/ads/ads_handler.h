@@ -29,7 +29,7 @@ class AdsHandler : public SingletonMono<AdsHandler> {
   /// The toast that says that no ad is available.
   void ShowWatchAdFailed();
 
-  /// Both raise GameEvent::OnBannerAds, unless banners are switched off altogether.
+  /// Both raise GameEvent::OnBannerAds; showing does not while banners are switched off altogether.
   void ShowBanner(AdBannerScreenDefine screenDefine, AdNetwork adNetwork);
   void HideBanner(AdNetwork adNetwork);
 

@@ -76,9 +76,7 @@ bool MAXAds::IsInterstitialReady() const { return Network().interstitial.IsReady
 void MAXAds::LoadInterstitial() { Load(Network().interstitial, CurrentUnitID().interstitial, kInterstitialTag); }
 
 void MAXAds::ShowInterstitial(Callback<> finished, Callback<> displayFailed) {
-  _customRewardedCallback = std::move(finished);
-  _watchFailed = std::move(displayFailed);
-  if (IsInterstitialReady()) Network().interstitial.Show(CurrentUnitID().interstitial);
+  Show(Network().interstitial, CurrentUnitID().interstitial, std::move(finished), std::move(displayFailed));
 }
 
 Routine MAXAds::InitRewardedVideo() {
@@ -96,9 +94,7 @@ bool MAXAds::IsRewardedReady() const { return Network().rewarded.IsReady(Current
 void MAXAds::LoadRewardedVideo() { Load(Network().rewarded, CurrentUnitID().reward, kRewardedTag); }
 
 void MAXAds::ShowRewardedVideo(Callback<> finished, Callback<> watchFailed) {
-  _customRewardedCallback = std::move(finished);
-  _watchFailed = std::move(watchFailed);
-  if (IsRewardedReady()) Network().rewarded.Show(CurrentUnitID().reward);
+  Show(Network().rewarded, CurrentUnitID().reward, std::move(finished), std::move(watchFailed));
 }
 
 void MAXAds::ShowRewardedVideo(const std::string& type, double amount) {
@@ -117,7 +113,17 @@ void MAXAds::EndRewardedVideo() {
   LoadRewardedVideo();
 }
 
+void MAXAds::Show(platform::FullScreenAds& ads, const std::string& unit, Callback<> finished, Callback<> notShown) {
+  if (isOnScreen) return notShown();
+  _customRewardedCallback = std::move(finished);
+  _watchFailed = std::move(notShown);
+  if (unit.empty() || !ads.IsReady(unit)) return;
+  isOnScreen = true;
+  ads.Show(unit);
+}
+
 void MAXAds::Finish(bool isComplete) {
+  isOnScreen = false;
   const Callback<> completion = isComplete ? _customRewardedCallback : _watchFailed;
   _customRewardedCallback = _watchFailed = nullptr;
   completion();

@@ -40,10 +40,14 @@ class MAXAds : public IGameAds {
   void EndRewardedVideo();
   /// Runs the caller's completion for the way in which the ad ended, and forgets both.
   void Finish(bool isComplete);
+  /// Shows a ready ad of that format. While another is on screen it does not take that one's completions, which share
+  /// one slot: the caller hears at once that nothing could be shown.
+  void Show(platform::FullScreenAds& ads, const std::string& unit, Callback<> finished, Callback<> notShown);
 
   bool _hasRewarded = false;
   Callback<> _customRewardedCallback;  // of the ad on screen, of either format
   Callback<> _watchFailed;
+  bool isOnScreen = false;  // from a show until it is hidden or fails to display
   std::string _rewardedType;
   double _rewardedAmount = 0;
   int _interstitialRetryAttempt = 0;
