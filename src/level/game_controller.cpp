@@ -60,7 +60,12 @@ void GameController::OnCreate() {
                                [this] { Tween::CallAfterReal(this, kActivationDelay, &GameController::ActiveLevel); });
   GameEvent::OnLevelInitDone();
   GameEvent::OnCameraRestart->Add(this, &GameController::PrepareRestart);
-  GameEvent::OnLevelComplete->Add(this, [this] { isComplete = true; });
+  GameEvent::OnLevelComplete->Add(this, [this] {
+    isComplete = true;
+    // A bite that ends just after a time-attack clock has run out still takes the fish to its goal: the level is won,
+    // and the loss that the clock gave is taken back, also while a mermaid swims before the win.
+    if (isResultOut && !isWon) uiInGame->WithdrawLoss();
+  });
   Database::Tracking(AnalyticsEventDefine::level_play_click,
                      {AnalyticsValues::Player(), UserSaveData::Ins()->userInfo.starfishCollected});
   IsReady = true;

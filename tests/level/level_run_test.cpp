@@ -22,6 +22,8 @@
 #include "level_ui/ui_countdown.h"
 #include "level_ui/ui_ingame.h"
 #include "lobby/screen/lobby_view.h"
+#include "platform/services.h"
+#include "platform/services/analytics.h"
 #include "population/creatures/mermaid/booster_mermaid_controller.h"
 #include "population/creatures/mermaid/mermaid_trigger.h"
 #include "population/map/map_in_game_config.h"
@@ -331,6 +333,46 @@ wait 4)");
 }
 
 INSTANTIATE_TEST_SUITE_P(WonAndLost, TimedLevelRun, Combine(Values(5, 15), Values(1, 2)));
+
+/// The time-attack level, on its own map where the mermaid swims before the win, or on one without her.
+class TimeAttackRun : public GameTest, public WithParamInterface<const char*> {
+ protected:
+  static constexpr int kLevel = 15;
+
+  TimeAttackRun() {
+    Play(AtLevelInTheLobby(kLevel));
+    for (LevelRemoteConfigData& entry : Database::Ins()->levelRemote->levelConfig) {
+      if (entry.level == kLevel) entry.mapConfig = GetParam();
+    }
+    Play(kIntoTheLevel);
+  }
+};
+
+TEST_P(TimeAttackRun, TheLastBiteEndingJustAfterTheClockWinsTheLevelAlone) {
+  GameController& level = *GameController::Ins();
+  MainCharacter& fish = *level.MainChar();
+  ASSERT_EQ(level.Mode(), GameMode::TimeAttack);
+  std::vector<bool> results;
+  GameEvent::OnShowResult->Add(Owner::Application(), [&results](bool isWin) { results.push_back(isWin); });
+  const platform::Analytics& analytics = platform::Services::Get().analytics;
+  const int failed = analytics.Count("level_fail");
+
+  // A bite has begun on the prey that takes the fish to its last stage; the clock runs out before the bite ends.
+  while (fish.Stage() + 1 < std::ssize(fish.expLevelUp)) fish.LevelUp();
+  level.uiInGame->timeCd->UpdateCountdown(1, /*isAdditive=*/false, /*isSeconds=*/false);
+  driver.WaitUntil("the clock to run out", [&results] { return !results.empty(); });
+  Play("wait 0.1");
+  fish.LevelUp();
+
+  Play("until tappable UIWin/Collect\nwait 2");
+  EXPECT_THAT(results, ElementsAre(false, true));
+  EXPECT_EQ(analytics.Count("level_fail"), failed) << "a lost level's panel, before the won one";
+  EXPECT_FALSE(level.uiInGame->loseObj->IsActive());
+  EXPECT_EQ(UserSaveData::Ins()->curLevel, kLevel + 1);
+  EXPECT_EQ(UserSaveData::Ins()->ads.loseStreak, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, TimeAttackRun, Values("coral_2", "coral_1"));
 
 /// A level with the dash and the suck, in play.
 class SkillRun : public GameTest {
