@@ -288,7 +288,10 @@ void GameController::Land(const HeadStart& headStart) {
 
 void GameController::Grant(const HeadStart& headStart) {
   for (int i = 0; i < headStart.levels; ++i) mainCharacter->LevelUp();
-  if (headStart.exp > 0.f) mainCharacter->GainExp(headStart.exp);
+  // The best attempt's experience was doubled as it was eaten; it comes back as it stood, not doubled once more.
+  if (headStart.exp <= 0.f) return;
+  mainCharacter->SetExp(mainCharacter->Exp() + headStart.exp);
+  mainCharacter->GainExp(0.f);
 }
 
 void GameController::RunLevel() {

@@ -374,6 +374,39 @@ TEST_P(TimeAttackRun, TheLastBiteEndingJustAfterTheClockWinsTheLevelAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Maps, TimeAttackRun, Values("coral_2", "coral_1"));
 
+/// A level entered after two losses in a row, with the food saver's video watched: the fish starts at the best stage
+/// of the streak with a share of that stage's experience.
+class FoodSaverStart : public GameTest, public WithParamInterface<std::tuple<int, float>> {};
+
+TEST_P(FoodSaverStart, GivesBackTheBestAttemptAsItStood) {
+  const auto [stage, share] = GetParam();
+  Play(AtLevelInTheLobby(32));
+  const std::vector<float>& thresholds = Database::Ins()->GetCurrentLevelData()->mainCharacter.expLevelUp;
+  ASSERT_LT(stage, std::ssize(thresholds));
+  const float best = share * thresholds[static_cast<std::size_t>(stage)];
+  UserAds& ads = UserSaveData::Ins()->ads;
+  ads.loseStreak = 2;
+  ads.loseStreakBestLv = stage;
+  ads.loseStreakBestExp = best;
+  Play(R"(tap Play
+until tappable PreBooster/Play
+tap PreBooster/Play
+until tappable LoseStreakDialog/Watch
+tap LoseStreakDialog/Watch
+until tappable HouseAd/Continue
+tap HouseAd/Continue
+until tappable Pause
+wait 6)");
+
+  const MainCharacter& fish = *GameController::Ins()->MainChar();
+  EXPECT_EQ(fish.Stage(), stage);
+  EXPECT_FLOAT_EQ(fish.Exp(), best);
+  EXPECT_EQ(UserSaveData::Ins()->curLevel, 32) << "won as the fish landed";
+}
+
+// The last stage's case was won at once when the experience came back doubled.
+INSTANTIATE_TEST_SUITE_P(Streaks, FoodSaverStart, Values(std::tuple(1, 0.1f), std::tuple(2, 0.6f)));
+
 /// A level with the dash and the suck, in play.
 class SkillRun : public GameTest {
  protected:
