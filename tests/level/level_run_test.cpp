@@ -503,6 +503,22 @@ TEST_F(MermaidTimeLevelRun, AFishLostWhileTheMermaidSwimsAfterTheClockCostsNothi
   EXPECT_EQ(UserSaveData::Ins()->curLevel, kLevel + 1);
 }
 
+TEST_F(MermaidTimeLevelRun, AFishGrownWhileSheSwimsAfterTheClockLetsHerSwimOnce) {
+  const platform::Analytics& analytics = platform::Services::Get().analytics;
+  int completed = 0;
+  GameEvent::OnLevelComplete->Add(Owner::Application(), [&completed] { ++completed; });
+  Level().uiInGame->timeCd->UpdateCountdown(1, /*isAdditive=*/false, /*isSeconds=*/false);
+  driver.WaitUntil("the clock to run out", [&completed] { return completed > 0; });
+  Play("wait 2.5");  // she is on her way
+  ASSERT_EQ(analytics.Count("mermaid_appear"), 1);
+
+  // The fish eats on while she swims, up to its last stage.
+  while (!Fish().IsFullGrown()) Fish().LevelUp();
+  Play("until UIWin\nwait 1");
+  EXPECT_EQ(analytics.Count("mermaid_appear"), 1) << "she set out again, throwing her starfish anew";
+  EXPECT_EQ(UserSaveData::Ins()->curLevel, kLevel + 1);
+}
+
 /// The seventh level is on a mermaid map.
 class MermaidLevelRun : public GameTest {
  protected:
