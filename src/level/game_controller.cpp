@@ -60,7 +60,12 @@ void GameController::OnCreate() {
                                [this] { Tween::CallAfterReal(this, kActivationDelay, &GameController::ActiveLevel); });
   GameEvent::OnLevelInitDone();
   GameEvent::OnCameraRestart->Add(this, &GameController::PrepareRestart);
-  GameEvent::OnLevelComplete->Add(this, [this] { isComplete = true; });
+  GameEvent::OnLevelComplete->Add(this, [this] {
+    isComplete = true;
+    // A bite that ends just after a time-attack clock has run out still takes the fish to its goal: the level is won,
+    // and the loss that the clock gave is taken back, also while a mermaid swims before the win.
+    if (isResultOut && !isWon) uiInGame->WithdrawLoss();
+  });
   Database::Tracking(AnalyticsEventDefine::level_play_click,
                      {AnalyticsValues::Player(), UserSaveData::Ins()->userInfo.starfishCollected});
   IsReady = true;
@@ -283,7 +288,10 @@ void GameController::Land(const HeadStart& headStart) {
 
 void GameController::Grant(const HeadStart& headStart) {
   for (int i = 0; i < headStart.levels; ++i) mainCharacter->LevelUp();
-  if (headStart.exp > 0.f) mainCharacter->GainExp(headStart.exp);
+  // The best attempt's experience was doubled as it was eaten; it comes back as it stood, not doubled once more.
+  if (headStart.exp <= 0.f) return;
+  mainCharacter->SetExp(mainCharacter->Exp() + headStart.exp);
+  mainCharacter->GainExp(0.f);
 }
 
 void GameController::RunLevel() {

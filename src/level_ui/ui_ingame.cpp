@@ -55,8 +55,7 @@ void UIIngame::SetupUiMenuGrowth(Ref<MainCharacter> mainCharacter, const std::ve
                                  const std::vector<EnemyConfigGroup>& enemies) {
   isGoldBooked = false;
   // The fish can still be caught while a restart is prepared; that loss belongs to the attempt before.
-  pendingResult.Kill();
-  loseObj->SetActive(false);
+  WithdrawLoss();
   menuGrowth->SetUp(mainCharacter, exp, enemies);
 }
 

@@ -114,6 +114,8 @@ class UIIngame : public Component {
   // The end of an attempt
 
   void ResultGame(bool isWin);
+  /// Takes back a loss that is out, with its panel, whether it shows yet or not.
+  void WithdrawLoss();
   /// The revive, once it is paid.
   void TryAgain();
   void LevelRestart();

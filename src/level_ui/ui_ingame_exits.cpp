@@ -31,11 +31,18 @@ void UIIngame::ResultGame(bool isWin) {
   pauseBtn->SetEnabled(false);
   AdsHandler::Ins()->ShowBanner(isWin ? AdBannerScreenDefine::uiWin : AdBannerScreenDefine::uiLose, AdNetwork::Max);
   isWinPending = isWin;
+  // A win can follow a time-out's loss within the wait; only the win is shown.
+  pendingResult.Kill();
   pendingResult = Tween::CallAfterReal(this, kResultDelay, [this, isWin] {
     winObj->SetActive(isWin);
     loseObj->SetActive(!isWin);
     isEnd = true;
   });
+}
+
+void UIIngame::WithdrawLoss() {
+  pendingResult.Kill();
+  loseObj->SetActive(false);
 }
 
 // The won level is saved as passed at once, and its gold waits for the panel; leaving before it must not lose that

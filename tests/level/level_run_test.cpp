@@ -22,6 +22,8 @@
 #include "level_ui/ui_countdown.h"
 #include "level_ui/ui_ingame.h"
 #include "lobby/screen/lobby_view.h"
+#include "platform/services.h"
+#include "platform/services/analytics.h"
 #include "population/creatures/mermaid/booster_mermaid_controller.h"
 #include "population/creatures/mermaid/mermaid_trigger.h"
 #include "population/map/map_in_game_config.h"
@@ -332,6 +334,79 @@ wait 4)");
 
 INSTANTIATE_TEST_SUITE_P(WonAndLost, TimedLevelRun, Combine(Values(5, 15), Values(1, 2)));
 
+/// The time-attack level, on its own map where the mermaid swims before the win, or on one without her.
+class TimeAttackRun : public GameTest, public WithParamInterface<const char*> {
+ protected:
+  static constexpr int kLevel = 15;
+
+  TimeAttackRun() {
+    Play(AtLevelInTheLobby(kLevel));
+    for (LevelRemoteConfigData& entry : Database::Ins()->levelRemote->levelConfig) {
+      if (entry.level == kLevel) entry.mapConfig = GetParam();
+    }
+    Play(kIntoTheLevel);
+  }
+};
+
+TEST_P(TimeAttackRun, TheLastBiteEndingJustAfterTheClockWinsTheLevelAlone) {
+  GameController& level = *GameController::Ins();
+  MainCharacter& fish = *level.MainChar();
+  ASSERT_EQ(level.Mode(), GameMode::TimeAttack);
+  std::vector<bool> results;
+  GameEvent::OnShowResult->Add(Owner::Application(), [&results](bool isWin) { results.push_back(isWin); });
+  const platform::Analytics& analytics = platform::Services::Get().analytics;
+  const int failed = analytics.Count("level_fail");
+
+  // A bite has begun on the prey that takes the fish to its last stage; the clock runs out before the bite ends.
+  while (fish.Stage() + 1 < std::ssize(fish.expLevelUp)) fish.LevelUp();
+  level.uiInGame->timeCd->UpdateCountdown(1, /*isAdditive=*/false, /*isSeconds=*/false);
+  driver.WaitUntil("the clock to run out", [&results] { return !results.empty(); });
+  Play("wait 0.1");
+  fish.LevelUp();
+
+  Play("until tappable UIWin/Collect\nwait 2");
+  EXPECT_THAT(results, ElementsAre(false, true));
+  EXPECT_EQ(analytics.Count("level_fail"), failed) << "a lost level's panel, before the won one";
+  EXPECT_FALSE(level.uiInGame->loseObj->IsActive());
+  EXPECT_EQ(UserSaveData::Ins()->curLevel, kLevel + 1);
+  EXPECT_EQ(UserSaveData::Ins()->ads.loseStreak, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, TimeAttackRun, Values("coral_2", "coral_1"));
+
+/// A level entered after two losses in a row, with the food saver's video watched: the fish starts at the best stage
+/// of the streak with a share of that stage's experience.
+class FoodSaverStart : public GameTest, public WithParamInterface<std::tuple<int, float>> {};
+
+TEST_P(FoodSaverStart, GivesBackTheBestAttemptAsItStood) {
+  const auto [stage, share] = GetParam();
+  Play(AtLevelInTheLobby(32));
+  const std::vector<float>& thresholds = Database::Ins()->GetCurrentLevelData()->mainCharacter.expLevelUp;
+  ASSERT_LT(stage, std::ssize(thresholds));
+  const float best = share * thresholds[static_cast<std::size_t>(stage)];
+  UserAds& ads = UserSaveData::Ins()->ads;
+  ads.loseStreak = 2;
+  ads.loseStreakBestLv = stage;
+  ads.loseStreakBestExp = best;
+  Play(R"(tap Play
+until tappable PreBooster/Play
+tap PreBooster/Play
+until tappable LoseStreakDialog/Watch
+tap LoseStreakDialog/Watch
+until tappable HouseAd/Continue
+tap HouseAd/Continue
+until tappable Pause
+wait 6)");
+
+  const MainCharacter& fish = *GameController::Ins()->MainChar();
+  EXPECT_EQ(fish.Stage(), stage);
+  EXPECT_FLOAT_EQ(fish.Exp(), best);
+  EXPECT_EQ(UserSaveData::Ins()->curLevel, 32) << "won as the fish landed";
+}
+
+// The last stage's case was won at once when the experience came back doubled.
+INSTANTIATE_TEST_SUITE_P(Streaks, FoodSaverStart, Values(std::tuple(1, 0.1f), std::tuple(2, 0.6f)));
+
 /// A level with the dash and the suck, in play.
 class SkillRun : public GameTest {
  protected:
@@ -425,6 +500,22 @@ TEST_F(MermaidTimeLevelRun, AFishLostWhileTheMermaidSwimsAfterTheClockCostsNothi
   Play("until UIWin");
   EXPECT_EQ(Level().ExtraLife(), 1);
   EXPECT_THAT(results, ElementsAre(true));
+  EXPECT_EQ(UserSaveData::Ins()->curLevel, kLevel + 1);
+}
+
+TEST_F(MermaidTimeLevelRun, AFishGrownWhileSheSwimsAfterTheClockLetsHerSwimOnce) {
+  const platform::Analytics& analytics = platform::Services::Get().analytics;
+  int completed = 0;
+  GameEvent::OnLevelComplete->Add(Owner::Application(), [&completed] { ++completed; });
+  Level().uiInGame->timeCd->UpdateCountdown(1, /*isAdditive=*/false, /*isSeconds=*/false);
+  driver.WaitUntil("the clock to run out", [&completed] { return completed > 0; });
+  Play("wait 2.5");  // she is on her way
+  ASSERT_EQ(analytics.Count("mermaid_appear"), 1);
+
+  // The fish eats on while she swims, up to its last stage.
+  while (!Fish().IsFullGrown()) Fish().LevelUp();
+  Play("until UIWin\nwait 1");
+  EXPECT_EQ(analytics.Count("mermaid_appear"), 1) << "she set out again, throwing her starfish anew";
   EXPECT_EQ(UserSaveData::Ins()->curLevel, kLevel + 1);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "foundation/view/dialog_manager.h"
+#include "lobby/strip/lobby_progress_level.h"
 #include "lobby/widgets/collect_gold_anim.h"
 #include "meta/meta_fixture.h"
 
@@ -77,6 +78,22 @@ TEST_F(TopbarTest, AGainFliesACoinForEachFortyGoldAndTheCounterCountsUpAsTheyArr
   EXPECT_EQ(bar.updateTxt->GetText(), "1,066");
   Play("wait 0.1");
   EXPECT_EQ(bar.updateTxt->GetText(), "1,000") << "the balance, once the last coin is in";
+}
+
+TEST_F(TopbarTest, TheChaptersGoOnCountingEachTimeTheLevelsComeRound) {
+  OpenLobby();
+  LobbyProgressLevel& strip = *Topbar::Ins()->progressLevel;
+  // 60 levels in 7 chapters; the first round's last, the deep, holds levels 53 to 60.
+  for (const auto [curLevel, curConfig, title] : {std::tuple(61, 1, "Chapter 8"),
+                                                  {68, 8, "Chapter 8"},
+                                                  {69, 9, "Chapter 9"},
+                                                  {120, 60, "Chapter 14"},
+                                                  {121, 1, "Chapter 15"},
+                                                  {135, 15, "Chapter 16"}}) {
+    Save().curLevel = curLevel;
+    Save().curConfig = curConfig;
+    EXPECT_EQ(strip.GetChapter(), title) << "level " << curLevel;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/config/levels/level_config.h"
 #include "data/database.h"
 #include "data/save/user_save_data.h"
 #include "foundation/ext/addressable_ext.h"
@@ -150,11 +151,15 @@ std::string LobbyProgressLevel::GetChapter() {
     }
   }
 
-  int chaptersPassed = 0;
+  // Past the last level the road starts again, and its chapters go on counting from where the last round ended.
+  const auto& chapters = Database::Ins()->groupLevel.value().groupLevel;
+  const int maxLevel = std::max(Database::levelConfig()->MaxLevel(), 1);
+  const int levelInRound = (curLevel - 1) % maxLevel + 1;
+  int chaptersPassed = (curLevel - 1) / maxLevel * static_cast<int>(chapters.size());
   int levels = 0;
-  for (const GroupLevelConfigData& chapter : Database::Ins()->groupLevel.value().groupLevel) {
+  for (const GroupLevelConfigData& chapter : chapters) {
     levels += static_cast<int>(chapter.mapsLevel.size());
-    if (levels < curLevel) ++chaptersPassed;
+    if (levels < levelInRound) ++chaptersPassed;
   }
   currentLocalizeObj = &config.chapterLabel;
   return fmt::format("{0} {1}", config.chapterLabel.Content(), chaptersPassed + 1);

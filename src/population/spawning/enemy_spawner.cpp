@@ -1,5 +1,7 @@
 #include "population/spawning/enemy_spawner.h"
 
+#include <utility>
+
 #include "foundation/ext/list_ext.h"
 #include "level/fish/main_character.h"
 #include "level/game_controller.h"
@@ -111,6 +113,8 @@ void EnemySpawner::EndSlots() {
 }
 
 void EnemySpawner::LevelComplete() {
+  // A timed level's clock can complete it before the fish grows to its goal as well; the mermaid swims once.
+  if (std::exchange(isLevelEnded, true)) return;
   EndSlots();
   Scene::Find<MermaidTrigger>() ? GameEvent::OnShowMermaid() : GameEvent::OnLevelEnd();
 }
@@ -122,6 +126,7 @@ void EnemySpawner::LevelRestart() {
 
 void EnemySpawner::Restart() {
   isCanUpdate = true;
+  isLevelEnded = false;
   for (const auto& slot : spawnedObj) slot->Restart();
 }
 

@@ -53,6 +53,7 @@ class EnemySpawner : public SpawnerController<Fish, EnemyConfigGroup> {
 
   Brinebolt::Countdown cdStun{this};
   std::vector<std::unique_ptr<EnemySpawnObject>> spawnedObj;
+  bool isLevelEnded = false;  // from the goal until a restart
 };
 
 }  // namespace game
