@@ -68,10 +68,19 @@ TEST_F(Levels, ARemoteEntryIsLaidOverThePackagedOne) {
 TEST_F(Levels, WhatARemoteEntryLeavesOutOrNamesInVainStaysAsPackaged) {
   LevelConfigData expected = *Database::Ins()->GetCurrentLevelData();
   expected.keyTipWin.clear();
-  for (const char* entry : {R"({"level": 1})", R"({"level": 1, "mainCharacter": {"character": "kraken"},
-         "mapConfig": "moon", "lobbyBG": "moon", "smallEnemies": [], "boostConfig": {"boosterConfig": []}})"}) {
+  const std::pair<const char*, std::string> entries[] = {
+      {R"({"level": 1})", ""},
+      {R"({"level": 1, "mainCharacter": {"character": "kraken"}, "mapConfig": "moon", "lobbyBG": "moon",
+          "smallEnemies": [], "boostConfig": {"boosterConfig": []}})",
+       expected.mainCharacter.character->nameFish}};
+  for (const auto& [entry, roadFish] : entries) {
     EXPECT_EQ(TextOf(Merged(entry)), TextOf(expected));
-    EXPECT_EQ(GroupLevel(Remote(entry)).groupLevel.at(0).lobbyBG, expected.lobbyBG);
+    const GroupLevel road(Remote(entry));
+    const GroupLevelConfigData& chapter = road.groupLevel.at(0);
+    EXPECT_EQ(chapter.lobbyBG, expected.lobbyBG);
+    // The road presents the fish that the level is played with.
+    EXPECT_THAT(chapter.mainsLevel, ElementsAre(roadFish));
+    EXPECT_THAT(chapter.haveMainCharacter1stTimes, ElementsAre(roadFish));
   }
 }
 
