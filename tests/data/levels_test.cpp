@@ -71,7 +71,8 @@ TEST_F(Levels, WhatARemoteEntryLeavesOutOrNamesInVainStaysAsPackaged) {
   const std::pair<const char*, std::string> entries[] = {
       {R"({"level": 1})", ""},
       {R"({"level": 1, "mainCharacter": {"character": "kraken"}, "mapConfig": "moon", "lobbyBG": "moon",
-          "smallEnemies": [], "boostConfig": {"boosterConfig": []}})",
+          "smallEnemies": [], "mediumEnemies": [{"fishConfigs": ["kraken"], "statWave1": {"fishStatFl":
+          [{"stat": "Max_In_Scene", "value": 9}]}}], "boostConfig": {"boosterConfig": []}})",
        expected.mainCharacter.character->nameFish}};
   for (const auto& [entry, roadFish] : entries) {
     EXPECT_EQ(TextOf(Merged(entry)), TextOf(expected));
