@@ -42,7 +42,7 @@ void LevelConfigData::Overlay(const LevelRemoteConfigData& remote) {
   keyTipWin = remote.keyTipWin;
   if (Database::mapConfig()->GetMap(remote.mapConfig)) mapConfig = remote.mapConfig;
   if (Database::lobbyConfig()->GetLobbyConfig(remote.lobbyBG)) lobbyBG = remote.lobbyBG;
-  if (!remote.tutorialLoading.empty()) tutorialLoading = remote.tutorialLoading;
+  if (Database::tutorialInfoConfig()->GetInfoObj(remote.tutorialLoading)) tutorialLoading = remote.tutorialLoading;
   gameMode = remote.gameMode;
   timeLimit = remote.timeLimit;
   OverlayGroup(smallEnemies, remote.smallEnemies);
