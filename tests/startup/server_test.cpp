@@ -66,6 +66,13 @@ TEST_F(ServerTest, TheLevelFileIsDownloadedOnlyWhenItChangedOrTheCacheIsUseless)
   std::ofstream(File("levelConfig.txt")) << "{\"levelConfig\": [";
   EXPECT_EQ(LevelDownloadsOfAStart(), 1);
   EXPECT_EQ(Mark(), 72);
+
+  // Another file named by the remote configuration, of the same time as the one before it.
+  server.Put("/other.json", Levels(73), kLater);
+  Serve({{"LevelConfigName", "other.json"}});
+  EXPECT_EQ(LevelDownloadsOfAStart(), 1);
+  EXPECT_EQ(LevelDownloadsOfAStart(), 0);
+  EXPECT_EQ(Mark(), 73);
 }
 
 TEST_F(ServerTest, ABadAnswerNeverReplacesAGoodCache) {
