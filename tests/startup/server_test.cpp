@@ -106,6 +106,23 @@ TEST_F(ServerTest, ASilentServerHoldsStartUpOnlyForTheTwoBounds) {
   EXPECT_EQ(*FirebaseRemoteHandle::levelConfigName, FirebaseRemoteHandle::kDefaultLevelConfigName);
 }
 
+TEST_F(ServerTest, AFailedFetchSaysWhy) {
+  settings["profile"] = "DEV";  // which logs
+  Serve({{"GameTutorial", false}});
+  const std::tuple<Manner, std::string, const char*> cases[] = {
+      {Manner::WithAnError, "{}", "status 500"},
+      {Manner::WithHalfABody, R"({"GameTutorial": false})", "partial"},
+      {Manner::Well, "<html>", "not a JSON object"},
+  };
+  for (const auto& [manner, body, reason] : cases) {
+    server.manner = manner;
+    server.Put("/remote_config.json", body);
+    Start();
+    const auto line = testing::AllOf(testing::HasSubstr("could not be fetched"), testing::HasSubstr(reason));
+    EXPECT_THAT(engine::Log::Recent(), testing::Contains(testing::Field(&engine::LogLine::text, line)));
+  }
+}
+
 TEST_F(ServerTest, AFullAddressPicksItsOwnBucketAndABadLocationGivesThePackagedList) {
   ServeLevels(Levels(71));
   for (const char* location : {"", "a/../../levels.json", "gs://", "gs://other/levels.json", "file:///etc/passwd"}) {
