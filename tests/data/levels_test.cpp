@@ -40,14 +40,14 @@ TEST_F(Levels, TheSearchWrapsAndAlwaysEnds) {
 TEST_F(Levels, ARemoteEntryIsLaidOverThePackagedOne) {
   const LevelConfigData& level = Merged(R"({"level": 1, "isHardMode": true, "gameMode": 2, "timeLimit": 45,
       "mainCharacter": {"character": "fizz", "movementSpeed": 7.5, "expLevelUp": [1, 2]},
-      "mapConfig": "ice_1", "lobbyBG": "ice", "tutorialLoading": "card", "keyTipWin": ["pearls"], "unknown": 1e30,
+      "mapConfig": "ice_1", "lobbyBG": "ice", "tutorialLoading": "mine", "keyTipWin": ["pearls"], "unknown": 1e30,
       "badgeAchieve": [{"data": {"tierMedal": "tin"}, "score": 1}],
       "boostConfig": {"boosterConfig": [{"boostDefine": 9, "timeCountdown": {"x": 2, "y": 3}}, {"boostDefine": 77}]},
       "largeEnemies": [{"fishConfigs": ["kraken", "salmon"], "statWave2": {"fishStatFl": [{"stat": 5, "value": 2.9}]}}]})");
 
   EXPECT_THAT(std::tie(level.isHardMode, level.gameMode, level.timeLimit, level.mapConfig, level.lobbyBG,
                        level.tutorialLoading, level.keyTipWin),
-              FieldsAre(true, GameMode::TimeAttack, 45, "ice_1", "ice", "card", ElementsAre("pearls")));
+              FieldsAre(true, GameMode::TimeAttack, 45, "ice_1", "ice", "mine", ElementsAre("pearls")));
   EXPECT_EQ(level.mainCharacter.character->nameFish, "fizz");
   EXPECT_EQ(level.mainCharacter.movementSpeed, 7.5f);
   EXPECT_EQ(level.mainCharacter.GetNextExpLevelUp(4), 2);
@@ -68,10 +68,20 @@ TEST_F(Levels, ARemoteEntryIsLaidOverThePackagedOne) {
 TEST_F(Levels, WhatARemoteEntryLeavesOutOrNamesInVainStaysAsPackaged) {
   LevelConfigData expected = *Database::Ins()->GetCurrentLevelData();
   expected.keyTipWin.clear();
-  for (const char* entry : {R"({"level": 1})", R"({"level": 1, "mainCharacter": {"character": "kraken"},
-         "mapConfig": "moon", "lobbyBG": "moon", "smallEnemies": [], "boostConfig": {"boosterConfig": []}})"}) {
+  const std::pair<const char*, std::string> entries[] = {
+      {R"({"level": 1})", ""},
+      {R"({"level": 1, "mainCharacter": {"character": "kraken"}, "mapConfig": "moon", "lobbyBG": "moon",
+          "tutorialLoading": "moon", "smallEnemies": [], "boostConfig": {"boosterConfig": []},
+          "mediumEnemies": [{"fishConfigs": ["kraken"], "statWave1": {"fishStatFl": [{"stat": 5, "value": 9}]}}]})",
+       expected.mainCharacter.character->nameFish}};
+  for (const auto& [entry, roadFish] : entries) {
     EXPECT_EQ(TextOf(Merged(entry)), TextOf(expected));
-    EXPECT_EQ(GroupLevel(Remote(entry)).groupLevel.at(0).lobbyBG, expected.lobbyBG);
+    const GroupLevel road(Remote(entry));
+    const GroupLevelConfigData& chapter = road.groupLevel.at(0);
+    EXPECT_EQ(chapter.lobbyBG, expected.lobbyBG);
+    // The road presents the fish that the level is played with.
+    EXPECT_THAT(chapter.mainsLevel, ElementsAre(roadFish));
+    EXPECT_THAT(chapter.haveMainCharacter1stTimes, ElementsAre(roadFish));
   }
 }
 

@@ -66,6 +66,13 @@ TEST_F(ServerTest, TheLevelFileIsDownloadedOnlyWhenItChangedOrTheCacheIsUseless)
   std::ofstream(File("levelConfig.txt")) << "{\"levelConfig\": [";
   EXPECT_EQ(LevelDownloadsOfAStart(), 1);
   EXPECT_EQ(Mark(), 72);
+
+  // Another file named by the remote configuration, of the same time as the one before it.
+  server.Put("/other.json", Levels(73), kLater);
+  Serve({{"LevelConfigName", "other.json"}});
+  EXPECT_EQ(LevelDownloadsOfAStart(), 1);
+  EXPECT_EQ(LevelDownloadsOfAStart(), 0);
+  EXPECT_EQ(Mark(), 73);
 }
 
 TEST_F(ServerTest, ABadAnswerNeverReplacesAGoodCache) {
@@ -97,6 +104,23 @@ TEST_F(ServerTest, ASilentServerHoldsStartUpOnlyForTheTwoBounds) {
   EXPECT_NEAR(driver->Elapsed(), 5.7, 0.3);
   EXPECT_TRUE(UsesPackagedLevels());
   EXPECT_EQ(*FirebaseRemoteHandle::levelConfigName, FirebaseRemoteHandle::kDefaultLevelConfigName);
+}
+
+TEST_F(ServerTest, AFailedFetchSaysWhy) {
+  settings["profile"] = "DEV";  // which logs
+  Serve({{"GameTutorial", false}});
+  const std::tuple<Manner, std::string, const char*> cases[] = {
+      {Manner::WithAnError, "{}", "status 500"},
+      {Manner::WithHalfABody, R"({"GameTutorial": false})", "partial"},
+      {Manner::Well, "<html>", "not a JSON object"},
+  };
+  for (const auto& [manner, body, reason] : cases) {
+    server.manner = manner;
+    server.Put("/remote_config.json", body);
+    Start();
+    const auto line = testing::AllOf(testing::HasSubstr("could not be fetched"), testing::HasSubstr(reason));
+    EXPECT_THAT(engine::Log::Recent(), testing::Contains(testing::Field(&engine::LogLine::text, line)));
+  }
 }
 
 TEST_F(ServerTest, AFullAddressPicksItsOwnBucketAndABadLocationGivesThePackagedList) {

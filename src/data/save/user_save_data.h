@@ -57,6 +57,7 @@ class UserSaveData : public SaveData {
   bool isRated = false;
   Theme theme = Theme::Normal;
   std::int64_t levelConfigUpdateTime = 0;  // of the cached level file, in seconds since the epoch; 0 for none
+  std::string levelConfigAddress;          // where the cached level file came from
 
   /// How often the player has gone through the level list. The last level already counts as the next pass.
   int LoopNumber() const;
@@ -106,6 +107,7 @@ class UserSaveData : public SaveData {
     field("isRated", isRated);
     field("theme", theme);
     field("levelConfigUpdateTime", levelConfigUpdateTime);
+    field("levelConfigAddress", levelConfigAddress);
   }
 
  private:

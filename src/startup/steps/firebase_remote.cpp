@@ -56,6 +56,7 @@ Task<bool> FirebaseRemote::Run() {
   co_await Until([&] { return fetch.Done() || Time::Now(Clock::Real) >= deadline; });
 
   if (fetch.Done()) {
+    if (!fetch.Succeeded()) Log::Info("The remote configuration could not be fetched: {}", fetch.Error());
     // Also after a failure: the values that are active on this device, or the defaults, are applied.
     const bool isActivated = Config().Activate();
     Log::Error("Success: ...... Firebase Remote With: {} {}", TrueOrFalse(isActivated), LastFetchText());

@@ -100,9 +100,13 @@ platform::StorageReference FirebaseStorageInit::GetStorageReference(const platfo
 
 Routine FirebaseStorageInit::Refresh() {
   if (const auto metadata = co_await GetMetadata()) {
-    const bool isUnchanged = metadata->updatedTime == UserSaveData::Ins()->levelConfigUpdateTime;
+    UserSaveData& save = *UserSaveData::Ins();
+    // Two files of a server can bear the same time, so a cache from another address is no copy of this file.
+    const bool isUnchanged =
+        metadata->updatedTime == save.levelConfigUpdateTime && levelConfigRef.url == save.levelConfigAddress;
     if (!(isUnchanged && ReadLevelFile(CachePath())) && co_await DownloadToFile()) {
-      UserSaveData::Ins()->levelConfigUpdateTime = metadata->updatedTime.value_or(0);
+      save.levelConfigUpdateTime = metadata->updatedTime.value_or(0);
+      save.levelConfigAddress = levelConfigRef.url;
     }
   }
   LoadLocalLevelConfig();

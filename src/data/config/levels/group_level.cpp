@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "data/config/fish/fish_database.h"
 #include "data/database.h"
 #include "foundation/ext/list_ext.h"
 
@@ -12,6 +13,14 @@ namespace {
 const std::string& BackgroundOf(const LevelRemoteConfigData& level) {
   const LevelConfigData* packaged = Database::levelConfig()->Find(level.level);
   return packaged && !Database::lobbyConfig()->GetLobbyConfig(level.lobbyBG) ? packaged->lobbyBG : level.lobbyBG;
+}
+
+/// Likewise the fish: a name that no fish has leaves the level with the packaged one, which the lobby must present.
+std::string FishOf(const LevelRemoteConfigData& level) {
+  const std::string name = level.mainCharacter ? level.mainCharacter->character : "";
+  if (name.empty() || FishDatabase::Ins()->FindMain(name)) return name;
+  const LevelConfigData* packaged = Database::levelConfig()->Find(level.level);
+  return packaged && packaged->mainCharacter.character ? packaged->mainCharacter.character->nameFish : name;
 }
 
 }  // namespace
@@ -25,7 +34,7 @@ GroupLevel::GroupLevel(const LevelRemoteConfig& levels) {
       groupLevel.emplace_back().lobbyBG = background;
       groupLevel.back().idxChapter = static_cast<int>(groupLevel.size()) - 1;
     }
-    const std::string fish = level.mainCharacter ? level.mainCharacter->character : "";
+    const std::string fish = FishOf(level);
     GroupLevelConfigData& chapter = groupLevel.back();
     chapter.mapsLevel.push_back(level.level);
     chapter.mainsLevel.push_back(fish);

@@ -42,7 +42,7 @@ void LevelConfigData::Overlay(const LevelRemoteConfigData& remote) {
   keyTipWin = remote.keyTipWin;
   if (Database::mapConfig()->GetMap(remote.mapConfig)) mapConfig = remote.mapConfig;
   if (Database::lobbyConfig()->GetLobbyConfig(remote.lobbyBG)) lobbyBG = remote.lobbyBG;
-  if (!remote.tutorialLoading.empty()) tutorialLoading = remote.tutorialLoading;
+  if (Database::tutorialInfoConfig()->GetInfoObj(remote.tutorialLoading)) tutorialLoading = remote.tutorialLoading;
   gameMode = remote.gameMode;
   timeLimit = remote.timeLimit;
   OverlayGroup(smallEnemies, remote.smallEnemies);
@@ -53,8 +53,13 @@ void LevelConfigData::Overlay(const LevelRemoteConfigData& remote) {
 }
 
 std::optional<std::vector<EnemyConfig>> LevelConfigData::ReplaceEnemy(const std::vector<EnemyRemoteConfig>& remote) {
-  if (remote.empty()) return std::nullopt;
-  return std::vector<EnemyConfig>(remote.begin(), remote.end());
+  std::vector<EnemyConfig> group;
+  for (const EnemyRemoteConfig& entry : remote) {
+    // An entry none of whose fish exist would spawn nothing, and a group of them would leave nothing to eat.
+    if (EnemyConfig built(entry); !built.fishConfigs.empty()) group.push_back(std::move(built));
+  }
+  if (group.empty()) return std::nullopt;
+  return group;
 }
 
 }  // namespace game

@@ -48,7 +48,7 @@ struct LevelConfigData {
 
   /// Takes the remote entry's values; what that leaves empty, or names in vain, stays as it is.
   void Overlay(const LevelRemoteConfigData& remote);
-  /// None for an empty group.
+  /// Leaves out the entries that name no fish that exists; none when no entry is left.
   static std::optional<std::vector<EnemyConfig>> ReplaceEnemy(const std::vector<EnemyRemoteConfig>& remote);
 };
 
