@@ -75,6 +75,31 @@ TEST_F(Contacts, WhatAnObjectHearsOfFollowsItsComponents) {
   EXPECT_EQ(sensor.stays, 3);
 }
 
+TEST_F(Contacts, AComponentThatAReportGivesAnObjectHearsItsLaterContactsOfTheSameStep) {
+  // Reported first, since its collider came first: it gives the other listener a component that hears contacts go on.
+  struct Giver : Component {
+    void OnTriggerStay(Collider&) override {
+      if (target && !given) given = &target->Add<Sensor>();
+    }
+    Object* target = nullptr;
+    Sensor* given = nullptr;
+  };
+  auto& giver = ColliderAt({100, 0}).SetCircle(1).GetObject().Add<Giver>();
+  ColliderAt({100.5f, 0}).SetCircle(1);
+  auto& own = ColliderAt({0, 0}).SetCircle(1);
+  auto& watcher = own.GetObject().Add<Watcher>();
+  ColliderAt({0.5f, 0}).SetCircle(1);
+  ColliderAt({-0.5f, 0}).SetCircle(1);
+  Steps(3);
+  ASSERT_EQ(watcher.enters, 2);
+  giver.target = &own.GetObject();
+  Steps(1);
+  ASSERT_NE(giver.given, nullptr);
+  EXPECT_EQ(giver.given->stays, 2);
+  EXPECT_EQ(giver.given->enters, 0);
+  EXPECT_EQ(watcher.enters, 2);
+}
+
 TEST_F(Contacts, AMouthMirrorsWithItsFishAndMeetsOnlyWhatItLooksFor) {
   auto& fish = Object::Create("Fish");
   fish.Add<Body>();

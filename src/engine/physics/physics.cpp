@@ -164,6 +164,16 @@ void Physics::Step() {
   ReportContacts();
 }
 
+void Physics::ForgetChangedObjects() {
+  for (const Ref<Object>& changed : Object::ContactChanges()) {
+    if (!changed) continue;
+    for (const auto& component : changed->Components()) {
+      if (auto* collider = dynamic_cast<Collider*>(component.get())) collider->knowsObject = false;
+    }
+  }
+  Object::ContactChanges().clear();
+}
+
 void Physics::FindContacts() {
   PhysicsState& s = *state;
   std::swap(s.contacts, s.earlierContacts);
@@ -172,13 +182,7 @@ void Physics::FindContacts() {
   s.candidates.clear();
   s.broadPhase.Clear();
 
-  for (const Ref<Object>& changed : Object::ContactChanges()) {
-    if (!changed) continue;
-    for (const auto& component : changed->Components()) {
-      if (auto* collider = dynamic_cast<Collider*>(component.get())) collider->knowsObject = false;
-    }
-  }
-  Object::ContactChanges().clear();
+  ForgetChangedObjects();
   if (std::exchange(s.hasHoles, false)) {
     std::erase(s.bySerial, nullptr);
     for (std::size_t i = 0; i < s.bySerial.size(); ++i) s.bySerial[i]->serialSlot = i;
@@ -260,14 +264,21 @@ void Physics::ReportContacts() {
   // Both lists are sorted, so the last step's contacts are read alongside. They are read by place and by copy: a
   // report may make colliders, and the room that those make for contacts moves both lists.
   std::size_t earlier = 0;
+  bool hasChanged = false;
   for (std::size_t i = 0; i < s.contacts.size(); ++i) {
     const auto [key, listener, other, hooks] = s.contacts[i];
-    // An earlier report may have switched either of them off, or changed what hears of contacts.
-    const bool isSettled = s.switches == switches && Object::ContactChanges().empty();
-    if (!isSettled && key != KeyOf(listener->serial, other->serial)) continue;
+    // An earlier report may have switched either of them off.
+    if (s.switches != switches && key != KeyOf(listener->serial, other->serial)) continue;
+    // Or changed what hears of contacts: a component's first call of a hook that it leaves alone does, and a new fish
+    // meets others for the first time in most steps, so the listeners ask their objects again from then on.
+    if (!Object::ContactChanges().empty()) {
+      ForgetChangedObjects();
+      hasChanged = true;
+    }
+    const std::uint8_t heard = hasChanged ? listener->TriggerHooks() : hooks;
     while (earlier < s.earlierContacts.size() && s.earlierContacts[earlier].key < key) ++earlier;
     const bool isEnter = earlier == s.earlierContacts.size() || s.earlierContacts[earlier].key != key;
-    if (isSettled && (hooks & (isEnter ? World::kHearsEnter : World::kHearsStay)) == 0) continue;
+    if ((heard & (isEnter ? World::kHearsEnter : World::kHearsStay)) == 0) continue;
     World::Get().RunTrigger(listener->GetObject(), *other, isEnter);
   }
 }

@@ -38,6 +38,8 @@ class Physics {
 
   static void FindContacts();
   static void ReportContacts();
+  /// The colliders of the objects whose components or tag have changed look at their objects again when next asked.
+  static void ForgetChangedObjects();
   static bool Touches(Collider& collider, Vec2 center, float radius, std::uint32_t layerMask);
 };
 
