@@ -17,7 +17,7 @@ const std::string& BackgroundOf(const LevelRemoteConfigData& level) {
 
 /// Likewise the fish: a name that no fish has leaves the level with the packaged one, which the lobby must present.
 std::string FishOf(const LevelRemoteConfigData& level) {
-  const std::string name = level.mainCharacter ? level.mainCharacter->character : "";
+  std::string name = level.mainCharacter ? level.mainCharacter->character : "";
   if (name.empty() || FishDatabase::Ins()->FindMain(name)) return name;
   const LevelConfigData* packaged = Database::levelConfig()->Find(level.level);
   return packaged && packaged->mainCharacter.character ? packaged->mainCharacter.character->nameFish : name;
