@@ -1,17 +1,24 @@
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/database.h"
 #include "data/save/user_save_data.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_output.h"
 #include "engine/core/screen.h"
+#include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "level/eating/field_of_view.h"
+#include "level/eating/fish_collide_with.h"
 #include "level/fish/main_character.h"
 #include "level/game_controller.h"
 #include "level/game_event.h"
@@ -24,6 +31,7 @@
 #include "lobby/screen/lobby_view.h"
 #include "platform/services.h"
 #include "platform/services/analytics.h"
+#include "population/boosters/companions/shield_fish.h"
 #include "population/creatures/mermaid/booster_mermaid_controller.h"
 #include "population/creatures/mermaid/mermaid_trigger.h"
 #include "population/map/map_in_game_config.h"
@@ -212,6 +220,47 @@ TEST_F(LevelRun, ALevelIsWonOnce) {
   EXPECT_EQ(results, 1);
   EXPECT_EQ(UserSaveData::Ins()->curLevel, 2);
   Play("until UIWin");
+}
+
+/// Counts the effects that would be heard, by the names of their files.
+class HeardEffects final : public engine::AudioOutput {
+ public:
+  void PlayOnce(const engine::AudioClip& clip) override { ++counts[std::filesystem::path(clip.Path()).stem()]; }
+
+  std::map<std::string, int> counts;
+};
+
+TEST_F(LevelRun, EachMomentOfThePlayersFishIsHeardOnce) {
+  const auto loseGuardian = [] {
+    auto& guardian = Object::Create("Guardian", {}, [](Object& root) { root.AddChild("Model"); }).Add<ShieldFish>();
+    guardian.model = guardian.GetObject().FindChild("Model");
+    guardian.SetUp(Fish());
+    Fish().SetShield(Fish().Shield() - 1);
+  };
+  const auto leapAndFallBack = [this] {
+    Fish().rigid->SetPosition(Vec2(0.f, Level().mapConfig->waterPoint->Position().y + 0.05f));
+    Fish().ActiveJump();
+    driver.WaitUntil("a landing", [] { return !Fish().IsState(FishStateType::Jump); }, 5.f);
+  };
+  const std::vector<std::pair<std::string, std::function<void()>>> moments{
+      {"whoosh", [] { Fish().ActiveDash(); }},
+      {"suck", [] { Fish().ActiveSuck(); }},
+      {"grow_up", [] { Fish().LevelUp(); }},
+      {"stun", [] { Fish().AddBuff(BuffDefine::Stun, 0.f, 0.5f); }},
+      {"poisoned_text", [] { Fish().AddBuff(BuffDefine::Confuse, 0.f, 0.5f, FishCollideWith::CollideWithData{}); }},
+      {"fish_shield_eaten", loseGuardian},
+      {"water_jump", leapAndFallBack}};
+  driver.Wait(2.f);  // past the safety of the landing
+  for (const auto& [sound, moment] : moments) {
+    SCOPED_TRACE(sound);
+    auto heard = std::make_unique<HeardEffects>();
+    const std::map<std::string, int>& counts = heard->counts;
+    engine::AudioOutput::Install(std::move(heard));
+    moment();
+    driver.Frame();
+    EXPECT_EQ(counts.contains(sound) ? counts.at(sound) : 0, 1);
+    driver.Wait(3.f);  // until it is over
+  }
 }
 
 /// A won level, left in one of these ways: its gold is in the save once, with the level counted once.

@@ -234,18 +234,15 @@ void AddVfx(FishVfx& vfx, const Rigged& rigged, FishVfxAction action, const Effe
   vfx.vfxs.push_back({action, effect});
 }
 
-/// The effects of the buffs that any fish may suffer. Only the player's make a sound, or a stun booster would ring out
-/// once for every fish on the map.
-void AddCommonVfx(FishVfx& vfx, const Rigged& rigged, bool withSounds) {
+/// The effects of the buffs that any fish may suffer. They are silent: the buffs and the lost guardian sound for the
+/// player's fish alone, or a stun booster would ring out once for every fish on the map.
+void AddCommonVfx(FishVfx& vfx, const Rigged& rigged) {
   const Vec2 top = rigged.Point("top");
   const Vec2 centre = rigged.Shape("body").center;
-  const auto sound = [withSounds](SoundDefine define) {
-    return withSounds ? std::vector<SoundDefine>{define} : std::vector<SoundDefine>{};
-  };
-  AddVfx(vfx, rigged, FishVfxAction::Stun, {"stun", {}, top, sound(SoundDefine::sfxStun)});
-  AddVfx(vfx, rigged, FishVfxAction::Confuse, {"confuse", {}, top, sound(SoundDefine::sfxPoisonedText)});
+  AddVfx(vfx, rigged, FishVfxAction::Stun, {"stun", {}, top, {}});
+  AddVfx(vfx, rigged, FishVfxAction::Confuse, {"confuse", {}, top, {}});
   AddVfx(vfx, rigged, FishVfxAction::Ink, {"ink", {}, centre, {}});
-  AddVfx(vfx, rigged, FishVfxAction::Shield, {"shield", "shield", centre, sound(SoundDefine::sfxFishShieldEaten)});
+  AddVfx(vfx, rigged, FishVfxAction::Shield, {"shield", "shield", centre, {}});
 }
 
 void AddStates(Fish& fish, std::initializer_list<FishState*> states) {
@@ -303,7 +300,7 @@ TailBody& AddBiteMarker(const Rigged& rigged, EnemyController& enemy) {
 }
 
 void AddEnemyVfx(FishVfx& vfx, const Rigged& rigged) {
-  AddCommonVfx(vfx, rigged, false);
+  AddCommonVfx(vfx, rigged);
   // An enemy shows its Eat effect when it has eaten the player.
   AddVfx(vfx, rigged, FishVfxAction::Eat, {"eat", {}, rigged.Point("mouth"), {SoundDefine::sfxFishBone}});
   AddVfx(vfx, rigged, FishVfxAction::Rage, {"rage", {}, rigged.Point("top"), {SoundDefine::sfxWhoosh}});
@@ -390,13 +387,14 @@ EnemyController& BuildEnemyOf(Object& root, const Species& species, Ref<FlockCon
 
 void AddPlayerVfx(FishVfx& vfx, const Rigged& rigged) {
   using enum SoundDefine;
-  AddCommonVfx(vfx, rigged, true);
+  AddCommonVfx(vfx, rigged);
   const Vec2 mouth = rigged.Point("mouth");
   const Vec2 tail = rigged.Point("tail");
   AddVfx(vfx, rigged, FishVfxAction::Eat, {{}, "eat", {}, {sfxChomp, sfxChompBubble}});
-  AddVfx(vfx, rigged, FishVfxAction::Suck, {"suck", {}, mouth, {sfxSuck}});
+  // The skills sound when they are used, even while their effect is still showing.
+  AddVfx(vfx, rigged, FishVfxAction::Suck, {"suck", {}, mouth, {}});
   AddVfx(vfx, rigged, FishVfxAction::SpeedBoost, {"speed_boost", {}, tail, {}});
-  AddVfx(vfx, rigged, FishVfxAction::Dash, {"dash", {}, tail, {sfxWhoosh}});
+  AddVfx(vfx, rigged, FishVfxAction::Dash, {"dash", {}, tail, {}});
   AddVfx(vfx, rigged, FishVfxAction::Rage, {"rage", {}, rigged.Point("top"), {}});
   // The word that a meal earns, by the size of the prey.
   AddVfx(vfx, rigged, FishVfxAction::EatSmall, {{}, "eat_small", {}, {sfxEat_Gulp, sfxEat_Slurp}});
@@ -454,7 +452,6 @@ MainCharacter& BuildPlayer(Object& root, std::string_view id) {
   AddPlayerVfx(vfx, rigged);
   auto& growth = ParticleSystem::Attach(rigged.model, "growth", false);
   growth.GetObject().SetLocalPosition(rigged.Shape("body").center);
-  SoundTrigger::OnShow(growth.GetObject(), SoundDefine::sfxGrowUp);
   player.onGrowth.Add(growth, [&growth] {
     growth.GetObject().SetActive(true);
     growth.Play();
@@ -466,7 +463,7 @@ MainCharacter& BuildPlayer(Object& root, std::string_view id) {
   // The jump hears the water line through a sensor of its own at the fish's centre.
   Object& sensor = root.AddChild("WaterSensor");
   auto& jump = sensor.Add<FishJumpState>();
-  jump.splashWaterSample = EffectSample("splash", {SoundDefine::sfxWaterJump});
+  jump.splashWaterSample = EffectSample("splash", {});  // the jump sounds it
   sensor.Add<Collider>().SetCircle(kWaterSensorRadius).DetectOnly({InGameDefine::kWaterTag});
   player.jumpState = jump;
 
