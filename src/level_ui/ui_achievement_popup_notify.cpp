@@ -21,7 +21,10 @@ void UIAchievementPopupNotify::SingleShow(const AchievementConfigData& data, int
   const auto index = static_cast<std::size_t>(milestone);
   iconImg->SetSprite(data.fish->avatarSpr);
   nameAchieve->SetText(data.NameAchievement());
-  contentTxt->SetText(FillNumber(data.ContentAchievement(), data.milestones.at(index).score));
+  // The fish eaten in all by this milestone, as the fish book gives it: each score adds to those before it.
+  int total = 0;
+  for (std::size_t k = 0; k <= index; ++k) total += data.milestones.at(k).score;
+  contentTxt->SetText(FillNumber(data.ContentAchievement(), total));
   badgeImg->SetSprite(index < badgeSprites.size() ? badgeSprites[index] : engine::Sprite());
 
   trans->SetAnchoredPosition(pointHide->AnchoredPosition());

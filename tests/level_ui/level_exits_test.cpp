@@ -1,8 +1,12 @@
+#include "data/config/meta/achievement_config.h"
 #include "data/save/user_save_data.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
 #include "level/fish/main_character.h"
 #include "level/game_controller.h"
+#include "level_ui/fill_number.h"
 #include "level_ui/panels/ui_pause.h"
+#include "level_ui/ui_achievement_popup_notify.h"
 #include "level_ui/ui_ingame.h"
 #include "lobby/screen/lobby_view.h"
 #include "lobby/topbar/topbar.h"
@@ -73,6 +77,31 @@ TEST_F(LevelExits, FishReachTheirAchievementsOnceThroughLossesAndAGiveUp) {
   Level().report.AddFishReport(Level().report.menuReports.front().levelFish, name);
   Play("tap Pause\ntap UiPause/GiveUp\nuntil scene Lobby");
   EXPECT_EQ(progress(), before + 2 * eaten);
+}
+
+TEST_F(LevelExits, AchievementToastsTakeTurnsAndGiveTheTotalThatWasReached) {
+  // Two fish of this level, each one fish short of its second milestone.
+  std::vector<LevelReport::MenuReport*> rows;
+  for (auto& row : Level().report.allFishMenu) {
+    const AchievementConfigData* achievement = row.achievementData.front();
+    if (!achievement || achievement->milestones.size() < 2 || rows.size() == 2) continue;
+    row.saveProgress.front() = achievement->milestones[0].score + achievement->milestones[1].score - 1;
+    row.saveMilestone.front() = 1;
+    rows.push_back(&row);
+  }
+  ASSERT_EQ(rows.size(), 2u);
+
+  // In one frame.
+  for (const auto* row : rows) Level().report.AddFishReport(0, row->nameFish.front());
+  const UIAchievementPopupNotify& toast = *Level().uiInGame->achievementPopupNotify;
+  for (const auto* row : rows) {
+    const AchievementConfigData& achievement = *row->achievementData.front();
+    const int total = achievement.milestones[0].score + achievement.milestones[1].score;
+    EXPECT_EQ(toast.nameAchieve->GetText(), achievement.NameAchievement());
+    EXPECT_EQ(toast.contentTxt->GetText(), FillNumber(achievement.ContentAchievement(), total))
+        << "the book asks for " << total << " in all";
+    driver.Wait(2 * toast.timeAnimShowHide + toast.lifeTime + 0.1f);
+  }
 }
 
 /// The opacity that an object is drawn with: those of the fades that it lies under, its own included.
