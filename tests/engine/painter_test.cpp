@@ -20,9 +20,11 @@ namespace {
 
 constexpr Vec2 kScreen{90.f, 160.f};  // 16 pixels to a unit of the camera's view
 constexpr int kPictureSide = 64;
+constexpr Vec2 kAbove{1.8f, -4.f};
 
-/// A dark scene with a glow among the soft layers, a picture drawn at its size and one drawn at a third of it, and a
-/// light high up on the left, in a window without a display.
+/// A dark scene with a glow among the soft layers, a picture drawn at its size and one drawn at a third of it, a light
+/// high up on the left, and the picture drawn small again above the darkness, low down on the right, in a window
+/// without a display.
 class PainterTest : public EngineTest {
  protected:
   PainterTest() {
@@ -47,9 +49,14 @@ class PainterTest : public EngineTest {
       shrunk.SetLocalPosition(Vec2(0.f, -3.f));
       shrunk.Add<SpriteRenderer>().sprite = Sprite(texture, 48.f);
       root.AddChild("Darkness").Add<Darkness>();
+      Object& above = root.AddChild("Above");
+      above.SetLocalPosition(kAbove);
+      auto& aboveRenderer = above.Add<SpriteRenderer>();
+      aboveRenderer.sprite = Sprite(texture, 48.f);
+      aboveRenderer.sorting.layer = SortingLayer::Glow;
       Object& light = root.AddChild("Light");
       light.SetLocalPosition(Vec2(-1.5f, 3.5f));
-      light.Add<Light2D>().radius = 1.5f;
+      light.Add<Light2D>().radius = 3.f;
     });
     Scene::Load("Dark");
     RunFrames(2);
@@ -107,13 +114,15 @@ TEST_F(PainterTest, TheWindowShowsWhatSdlWouldDrawThoughTheGameDrawsPartsOfItWit
   }
   EXPECT_LE(most, 4);
 
-  // The light is high up on the left, clear of the pictures and the glow; the same place low down stays dark.
+  // The light is high up on the left, over a corner of the larger picture; the same place low down stays dark.
   const auto at = [&](const Image& image, Vec2 world) {
     const Vec2 pixel = kScreen / 2.f + world * 16.f;
     return image.At(static_cast<int>(pixel.x), static_cast<int>(kScreen.y - pixel.y));
   };
+  // What is drawn above the darkness is not darkened, as what is beside it is.
   for (const Image* image : {&window, &sdl}) {
     EXPECT_GT(Brightness(at(*image, {-1.5f, 3.5f})), Brightness(at(*image, {-1.5f, -3.5f})) + 60);
+    EXPECT_GT(Brightness(at(*image, kAbove)), Brightness(at(*image, {-kAbove.x, kAbove.y})) + 200);
   }
 }
 
