@@ -7,9 +7,12 @@
 #include "data/database.h"
 #include "data/save/user_save_data.h"
 #include "engine/core/screen.h"
+#include "engine/input/input.h"
+#include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/space.h"
 #include "engine/ui/text.h"
 #include "level/eating/field_of_view.h"
 #include "level/fish/main_character.h"
@@ -19,6 +22,9 @@
 #include "level_ui/boosters/ui_in_game_booster.h"
 #include "level_ui/controls/ui_game_control.h"
 #include "level_ui/followers/score_text.h"
+#include "level_ui/followers/target_indicator.h"
+#include "level_ui/followers/ui_counter_follow.h"
+#include "level_ui/followers/ui_yummy_follow.h"
 #include "level_ui/ui_countdown.h"
 #include "level_ui/ui_ingame.h"
 #include "lobby/screen/lobby_view.h"
@@ -60,6 +66,43 @@ TEST_F(LevelRun, AScoreWithWordsEarnedAtTheSideOfTheScreenLingersWholeOnIt) {
   const float halfScreen = ui::RectOf(*shown->object->Parent()).Width() / 2.f;
   EXPECT_GE(label.rectTrans->AnchoredPosition().x - halfText, -halfScreen);
   EXPECT_LE(label.rectTrans->AnchoredPosition().x + halfText, halfScreen);
+}
+
+TEST_F(LevelRun, WhatFollowsTheFishOnScreenKeepsToItAsTheViewFollowsTheFish) {
+  UIIngame& hub = *Level().uiInGame;
+  hub.ShowUiPoision(Fish().GetObject(), 10.f);
+  hub.uiYummy->GetObject().SetActive(true);
+  hub.uiYummy->SetUp(Level().MainChar(), {}, {});
+  // Something off the right of the view, level with the fish, for the mermaid's arrow.
+  Object& offRight = Object::Create("OffRight");
+  offRight.SetPosition(Vec3(engine::Camera::Main()->View().max.x + 10.f, Fish().Rigid()->Position().y, 0.f));
+  hub.ShowArielIndicator(offRight);
+
+  const Vec2 stick = playtest::Driver::Find("Joystick/Base")->screenRect.Center();
+  const auto view = [] { return engine::Camera::Main()->GetObject().Position2D(); };
+  float viewMoved = 0.f;
+  engine::Input::PointerDown(0, stick);
+  driver.Frame();
+  std::array<float, 3> worst{};  // the ring, the bubble and the arrow, in interface units
+  for (int frame = 0; frame < 90; ++frame) {
+    const float turn = static_cast<float>(frame) / 15.f;
+    engine::Input::PointerMove(0, stick + 60.f * Vec2(std::cos(turn), std::sin(turn)));
+    if (frame % 30 == 5) Fish().ActiveDash();
+    const Vec2 viewBefore = view();
+    driver.Frame();
+    viewMoved += engine::Distance(view(), viewBefore);
+    const Vec2 ring = hub.uiPoison->uiElement->Position2D() - ui::FromWorld(Fish().GetObject().Position2D());
+    const Vec2 bubble = hub.uiYummy->uiElement->Position2D() - ui::FromWorld(Fish().yummyPoint->Position2D());
+    const float arrow =
+        hub.arielIndicator->indicator->GetObject().Position().y - ui::FromWorld(offRight.Position2D()).y;
+    worst = {std::max(worst[0], engine::Length(ring)), std::max(worst[1], engine::Length(bubble)),
+             std::max(worst[2], std::abs(arrow))};
+  }
+  engine::Input::PointerUp(0, stick);
+  driver.Frame();
+
+  ASSERT_GT(viewMoved, 2.f);
+  EXPECT_THAT(worst, Each(Lt(0.5f)));
 }
 
 TEST_F(LevelRun, AWindowReshapedInTheBackgroundShowsTheDisplayLaidOutForItsNewShape) {
