@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/space.h"
@@ -152,6 +153,33 @@ TEST_F(LevelRun, ALostLifeComesBackAfterASecondAndTheLastEndsTheLevel) {
   }
   EXPECT_EQ(Level().ExtraLife(), 0);
   Play("until tappable UILose/GiveUp");
+}
+
+TEST_F(LevelRun, AFishLostInACornerComesBackWithTheViewInTheMapAndNoJumpWhenItIsTakenUp) {
+  const Vec2 stick = playtest::Driver::Find("Joystick/Base")->screenRect.Center();
+  engine::Input::PointerDown(0, stick);
+  driver.Frame();
+  engine::Input::PointerMove(0, stick + Vec2(60.f, 60.f));
+  driver.Wait(4.f);  // up to the top right corner
+  engine::Input::PointerUp(0, stick);
+  driver.Frame();
+
+  const Rect map = *Level().virtualCamera->confiner;
+  const auto view = [] { return engine::Camera::Main()->View(); };
+  Die();
+  float outside = 0.f;
+  int cuts = 0;
+  for (int frame = 0; frame < 300; ++frame) {  // a second, the fall, and a second of play
+    const Vec2 before = view().Center();
+    driver.Frame();
+    const Rect now = view();
+    outside =
+        std::max({outside, map.min.x - now.min.x, now.max.x - map.max.x, map.min.y - now.min.y, now.max.y - map.max.y});
+    if (engine::Distance(now.Center(), before) > 0.5f) ++cuts;
+  }
+  ASSERT_TRUE(*GameController::IsHandle);
+  EXPECT_LT(outside, 0.01f);
+  EXPECT_EQ(cuts, 1);  // to where it comes back
 }
 
 TEST_F(LevelRun, ARevivalFromTheLosePanelCanPauseAndRestartAgain) {
