@@ -155,31 +155,38 @@ TEST_F(LevelRun, ALostLifeComesBackAfterASecondAndTheLastEndsTheLevel) {
   Play("until tappable UILose/GiveUp");
 }
 
-TEST_F(LevelRun, AFishLostInACornerComesBackWithTheViewInTheMapAndNoJumpWhenItIsTakenUp) {
-  const Vec2 stick = playtest::Driver::Find("Joystick/Base")->screenRect.Center();
-  engine::Input::PointerDown(0, stick);
-  driver.Frame();
-  engine::Input::PointerMove(0, stick + Vec2(60.f, 60.f));
-  driver.Wait(4.f);  // up to the top right corner
-  engine::Input::PointerUp(0, stick);
-  driver.Frame();
-
+TEST_F(LevelRun, FromACornerTheViewStaysInTheMapAndJumpsOnlyToWhereALostFishComesBack) {
   const Rect map = *Level().virtualCamera->confiner;
   const auto view = [] { return engine::Camera::Main()->View(); };
-  Die();
-  float outside = 0.f;
-  int cuts = 0;
-  for (int frame = 0; frame < 300; ++frame) {  // a second, the fall, and a second of play
-    const Vec2 before = view().Center();
+  const Vec2 stick = playtest::Driver::Find("Joystick/Base")->screenRect.Center();
+  for (const bool isLost : {true, false}) {
+    SCOPED_TRACE(isLost ? "lost" : "restarted");
+    engine::Input::PointerDown(0, stick);
     driver.Frame();
-    const Rect now = view();
-    outside =
-        std::max({outside, map.min.x - now.min.x, now.max.x - map.max.x, map.min.y - now.min.y, now.max.y - map.max.y});
-    if (engine::Distance(now.Center(), before) > 0.5f) ++cuts;
+    engine::Input::PointerMove(0, stick + (isLost ? Vec2(60.f, 60.f) : Vec2(-60.f, -60.f)));
+    driver.Wait(4.f);  // up to the top right corner, or down to the bottom left one
+    engine::Input::PointerUp(0, stick);
+    driver.Frame();
+
+    if (isLost) {
+      Die();
+    } else {
+      Play("tap Pause\ntap UiPause/Restart");  // the fish lives, and keeps its place
+    }
+    float outside = 0.f;
+    int cuts = 0;
+    for (int frame = 0; frame < 360; ++frame) {  // the wait, the fall, and a second of play
+      const Vec2 before = view().Center();
+      driver.Frame();
+      const Rect now = view();
+      outside = std::max(
+          {outside, map.min.x - now.min.x, now.max.x - map.max.x, map.min.y - now.min.y, now.max.y - map.max.y});
+      if (engine::Distance(now.Center(), before) > 0.5f) ++cuts;
+    }
+    ASSERT_TRUE(*GameController::IsHandle);
+    EXPECT_LT(outside, 0.01f);
+    EXPECT_EQ(cuts, isLost ? 1 : 0);  // to where the lost fish comes back
   }
-  ASSERT_TRUE(*GameController::IsHandle);
-  EXPECT_LT(outside, 0.01f);
-  EXPECT_EQ(cuts, 1);  // to where it comes back
 }
 
 TEST_F(LevelRun, ARevivalFromTheLosePanelCanPauseAndRestartAgain) {
