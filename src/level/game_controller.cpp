@@ -324,10 +324,11 @@ void GameController::TryAgain(Callback<> onDone) {
   if (const auto frenzy = FrenzyTextController::Instance()) frenzy->ResetAll();
   CameraFollow(false);
   if (virtualCamera) virtualCamera->SetEnabled(false);
-  const Vec3 rebirth = mapConfig->RebirthPosition();
+  // The view waits where the fish comes back, as much of it as the map's bounds allow.
+  const Vec2 rebirth(mapConfig->RebirthPosition());
   if (const auto camera = engine::Camera::Main()) {
     Object& view = camera->GetObject();
-    view.SetPosition(Vec3(rebirth.x, rebirth.y, view.Position().z));
+    view.SetPosition(Vec3(virtualCamera ? virtualCamera->Confined(rebirth) : rebirth, view.Position().z));
   }
 
   Object& fish = mainCharacter->GetObject();
@@ -364,8 +365,12 @@ void GameController::StopComeback() {
 }
 
 void GameController::Resume(const Callback<>& onDone) {
-  if (virtualCamera) virtualCamera->SetEnabled(true);
   CameraFollow(true);
+  // From the fish, where the view waited for it, not from where the follow camera was left when it was switched off.
+  if (virtualCamera) {
+    virtualCamera->SetEnabled(true);
+    virtualCamera->SnapToTarget();
+  }
   mainCharacter->onDead = whenDead;
   mainCharacter->TryAgain();
   uiInGame->SetControlEnable(true);

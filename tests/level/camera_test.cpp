@@ -1,6 +1,8 @@
 #include "engine/render/camera.h"
+#include "engine/physics/collider.h"
 #include "engine/render/virtual_camera.h"
 #include "level/camera/camera_dead_zone.h"
+#include "level/camera/camera_view_check.h"
 #include "level/camera/light_follow_target.h"
 #include "level/camera/parallax.h"
 #include "level/camera/stress_receiver_2d.h"
@@ -67,6 +69,23 @@ TEST_F(CameraRigTest, TheSlackFollowsTheStageAndAStageWithoutAnEntryKeepsIt) {
   deadZone.ChangeDeadZone(2);
   EXPECT_FLOAT_EQ(lens.deadZone.x, 0.1f);
   EXPECT_FLOAT_EQ(lens.softZone.x, 0.7f);
+}
+
+TEST_F(CameraRigTest, TheBoxThatWatchesForNewFishIsTheViewOnceTheScreenHasFittedIt) {
+  Object& mount = Object::Create("Main Camera");
+  mount.Add<engine::Camera>().orthographicSize = 10.f;
+  Object& watch = mount.AddChild("ViewCheck");
+  auto& check = watch.Add<CameraViewCheck>();
+  check.boxCollider = watch.Add<Collider>().SetBox({1.f, 1.f});
+  // The shot drives the main camera, at the size that the screen's shape gave it; a resize changes that.
+  for (const float size : {8.f, 13.f}) {
+    lens.orthographicSize = size;
+    RunFrames(1);
+    const Vec2 view = engine::Camera::Main()->View().Size();
+    ASSERT_FLOAT_EQ(view.y, 2.f * size);
+    EXPECT_NEAR(check.boxCollider->Bounds().Width(), view.x, 1e-4f) << size;
+    EXPECT_NEAR(check.boxCollider->Bounds().Height(), view.y, 1e-4f) << size;
+  }
 }
 
 class LightTest : public EngineTest {

@@ -12,10 +12,13 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/screen.h"
+#include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/space.h"
 #include "engine/ui/text.h"
 #include "level/eating/field_of_view.h"
 #include "level/eating/fish_collide_with.h"
@@ -26,6 +29,9 @@
 #include "level_ui/boosters/ui_in_game_booster.h"
 #include "level_ui/controls/ui_game_control.h"
 #include "level_ui/followers/score_text.h"
+#include "level_ui/followers/target_indicator.h"
+#include "level_ui/followers/ui_counter_follow.h"
+#include "level_ui/followers/ui_yummy_follow.h"
 #include "level_ui/ui_countdown.h"
 #include "level_ui/ui_ingame.h"
 #include "lobby/screen/lobby_view.h"
@@ -68,6 +74,43 @@ TEST_F(LevelRun, AScoreWithWordsEarnedAtTheSideOfTheScreenLingersWholeOnIt) {
   const float halfScreen = ui::RectOf(*shown->object->Parent()).Width() / 2.f;
   EXPECT_GE(label.rectTrans->AnchoredPosition().x - halfText, -halfScreen);
   EXPECT_LE(label.rectTrans->AnchoredPosition().x + halfText, halfScreen);
+}
+
+TEST_F(LevelRun, WhatFollowsTheFishOnScreenKeepsToItAsTheViewFollowsTheFish) {
+  UIIngame& hub = *Level().uiInGame;
+  hub.ShowUiPoision(Fish().GetObject(), 10.f);
+  hub.uiYummy->GetObject().SetActive(true);
+  hub.uiYummy->SetUp(Level().MainChar(), {}, {});
+  // Something off the right of the view, level with the fish, for the mermaid's arrow.
+  Object& offRight = Object::Create("OffRight");
+  offRight.SetPosition(Vec3(engine::Camera::Main()->View().max.x + 10.f, Fish().Rigid()->Position().y, 0.f));
+  hub.ShowArielIndicator(offRight);
+
+  const Vec2 stick = playtest::Driver::Find("Joystick/Base")->screenRect.Center();
+  const auto view = [] { return engine::Camera::Main()->GetObject().Position2D(); };
+  float viewMoved = 0.f;
+  engine::Input::PointerDown(0, stick);
+  driver.Frame();
+  std::array<float, 3> worst{};  // the ring, the bubble and the arrow, in interface units
+  for (int frame = 0; frame < 90; ++frame) {
+    const float turn = static_cast<float>(frame) / 15.f;
+    engine::Input::PointerMove(0, stick + 60.f * Vec2(std::cos(turn), std::sin(turn)));
+    if (frame % 30 == 5) Fish().ActiveDash();
+    const Vec2 viewBefore = view();
+    driver.Frame();
+    viewMoved += engine::Distance(view(), viewBefore);
+    const Vec2 ring = hub.uiPoison->uiElement->Position2D() - ui::FromWorld(Fish().GetObject().Position2D());
+    const Vec2 bubble = hub.uiYummy->uiElement->Position2D() - ui::FromWorld(Fish().yummyPoint->Position2D());
+    const float arrow =
+        hub.arielIndicator->indicator->GetObject().Position().y - ui::FromWorld(offRight.Position2D()).y;
+    worst = {std::max(worst[0], engine::Length(ring)), std::max(worst[1], engine::Length(bubble)),
+             std::max(worst[2], std::abs(arrow))};
+  }
+  engine::Input::PointerUp(0, stick);
+  driver.Frame();
+
+  ASSERT_GT(viewMoved, 2.f);
+  EXPECT_THAT(worst, Each(Lt(0.5f)));
 }
 
 TEST_F(LevelRun, AWindowReshapedInTheBackgroundShowsTheDisplayLaidOutForItsNewShape) {
@@ -117,6 +160,40 @@ TEST_F(LevelRun, ALostLifeComesBackAfterASecondAndTheLastEndsTheLevel) {
   }
   EXPECT_EQ(Level().ExtraLife(), 0);
   Play("until tappable UILose/GiveUp");
+}
+
+TEST_F(LevelRun, FromACornerTheViewStaysInTheMapAndJumpsOnlyToWhereALostFishComesBack) {
+  const Rect map = *Level().virtualCamera->confiner;
+  const auto view = [] { return engine::Camera::Main()->View(); };
+  const Vec2 stick = playtest::Driver::Find("Joystick/Base")->screenRect.Center();
+  for (const bool isLost : {true, false}) {
+    SCOPED_TRACE(isLost ? "lost" : "restarted");
+    engine::Input::PointerDown(0, stick);
+    driver.Frame();
+    engine::Input::PointerMove(0, stick + (isLost ? Vec2(60.f, 60.f) : Vec2(-60.f, -60.f)));
+    driver.Wait(4.f);  // up to the top right corner, or down to the bottom left one
+    engine::Input::PointerUp(0, stick);
+    driver.Frame();
+
+    if (isLost) {
+      Die();
+    } else {
+      Play("tap Pause\ntap UiPause/Restart");  // the fish lives, and keeps its place
+    }
+    float outside = 0.f;
+    int cuts = 0;
+    for (int frame = 0; frame < 360; ++frame) {  // the wait, the fall, and a second of play
+      const Vec2 before = view().Center();
+      driver.Frame();
+      const Rect now = view();
+      outside = std::max(
+          {outside, map.min.x - now.min.x, now.max.x - map.max.x, map.min.y - now.min.y, now.max.y - map.max.y});
+      if (engine::Distance(now.Center(), before) > 0.5f) ++cuts;
+    }
+    ASSERT_TRUE(*GameController::IsHandle);
+    EXPECT_LT(outside, 0.01f);
+    EXPECT_EQ(cuts, isLost ? 1 : 0);  // to where the lost fish comes back
+  }
 }
 
 TEST_F(LevelRun, ARevivalFromTheLosePanelCanPauseAndRestartAgain) {

@@ -23,6 +23,7 @@ struct Rig {
   Ref<VirtualCamera> driver;
   Shot blendFrom;
   float blendLeft = 0;  // real seconds
+  Shot shown;           // where the driver last put the view, without the shake
 };
 
 Static<Rig> rig;
@@ -86,15 +87,18 @@ void CameraRig::Place() {
 
   Object& mount = camera->GetObject();
   if (rig->driver.Get() != chosen) {
-    // With no shot to come from, it is a cut.
+    // With no shot to come from, it is a cut. With one, the view comes over from what it showed, even if the camera
+    // was moved meanwhile: the shot that drove it held it there.
     rig->blendLeft = rig->driver ? chosen->blendSeconds : 0.f;
-    rig->blendFrom = {mount.Position2D(), camera->orthographicSize};
+    rig->blendFrom = rig->driver ? rig->shown : Shot{mount.Position2D(), camera->orthographicSize};
     rig->driver = chosen;
   }
   rig->blendLeft = std::max(rig->blendLeft - Time::RealDelta(), 0.f);
   const float back = glm::smoothstep(0.f, 1.f, InverseLerp(0.f, chosen->blendSeconds, rig->blendLeft));
-  mount.SetPosition(Lerp(chosen->GetObject().Position2D(), rig->blendFrom.center, back) + chosen->Shake());
-  camera->orthographicSize = Lerp(chosen->orthographicSize, rig->blendFrom.size, back);
+  rig->shown = {Lerp(chosen->GetObject().Position2D(), rig->blendFrom.center, back),
+                Lerp(chosen->orthographicSize, rig->blendFrom.size, back)};
+  mount.SetPosition(rig->shown.center + chosen->Shake());
+  camera->orthographicSize = rig->shown.size;
 }
 
 }  // namespace engine

@@ -33,6 +33,8 @@ class VirtualCamera : public Component {
 
   /// Centres it on its target now, as far as the confiner allows.
   void SnapToTarget();
+  /// The centre nearest to that one whose view stays in the confiner.
+  Vec2 Confined(Vec2 center) const;
 
  private:
   friend class CameraRig;
@@ -42,7 +44,6 @@ class VirtualCamera : public Component {
 
   void Track();
   Vec2 ViewSize() const;
-  Vec2 Confined(Vec2 center) const;
   Vec2 Shake() const;
 };
 

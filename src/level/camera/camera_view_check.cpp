@@ -6,6 +6,7 @@
 #include "engine/core/enum_name.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/virtual_camera.h"
 #include "level/eating/fish_body.h"
 #include "level/fish/fish.h"
 #include "level/in_game_define.h"
@@ -16,11 +17,18 @@
 
 namespace game {
 
-void CameraViewCheck::OnStart() {
+void CameraViewCheck::OnEnable() { engine::CameraRig::onPlaced->Add(this, &CameraViewCheck::FitToView); }
+
+void CameraViewCheck::OnDisable() { engine::CameraRig::onPlaced->Remove(this); }
+
+void CameraViewCheck::FitToView() {
   const auto camera = engine::Camera::Main();
   if (!boxCollider || !camera) return;
   const float size = camera->orthographicSize;
-  boxCollider->SetBox({2.f * size * camera->Aspect(), 2.f * size});
+  const Vec2 view{2.f * size * camera->Aspect(), 2.f * size};
+  if (view == boxSize) return;
+  boxSize = view;
+  boxCollider->SetBox(view);
 }
 
 void CameraViewCheck::AutoAddCreature(const std::string& nameCreature) {

@@ -28,8 +28,13 @@ class CameraViewCheck : public Component, public SceneInstance<CameraViewCheck> 
   void CheckBook(const CreatureController& body);
 
  private:
-  void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnStart() override { FitToView(); }
   void OnTriggerEnter(Collider& other) override;
+
+  /// The camera has the size of the view only once the rig has fitted it to the screen, and a resize changes it.
+  void FitToView();
 
   void CheckBook(const Fish& fish);
   void SwitchOff();
@@ -37,6 +42,7 @@ class CameraViewCheck : public Component, public SceneInstance<CameraViewCheck> 
   bool TakeSighting(const std::string& name);
 
   std::map<std::string, bool> unlockBookWhenView;
+  Vec2 boxSize;
 };
 
 }  // namespace game

@@ -1,9 +1,13 @@
 #include "level_ui/followers/target_indicator.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/ui/space.h"
 
 namespace game {
+
+void TargetIndicator::OnEnable() { engine::CameraRig::onPlaced->Add(this, &TargetIndicator::Follow); }
+void TargetIndicator::OnDisable() { engine::CameraRig::onPlaced->Remove(this); }
 
 void TargetIndicator::SetUp(Ref<ui::RectTransform> screen, Ref<Object> target) {
   canvas = screen;

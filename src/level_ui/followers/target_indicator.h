@@ -18,7 +18,10 @@ class TargetIndicator : public Component {
   void SetUp(Ref<ui::RectTransform> screen, Ref<Object> target);
 
  private:
-  void OnLateUpdate() override { Place(/*isFirst=*/false); }
+  void OnEnable() override;
+  void OnDisable() override;
+  /// Once the view has moved in the frame, so that the arrow stands where the target is now seen.
+  void Follow() { Place(/*isFirst=*/false); }
   void Place(bool isFirst);
 
   Ref<ui::RectTransform> canvas;

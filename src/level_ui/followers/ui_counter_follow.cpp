@@ -1,5 +1,6 @@
 #include "level_ui/followers/ui_counter_follow.h"
 
+#include "engine/render/virtual_camera.h"
 #include "engine/ui/space.h"
 
 namespace game {
@@ -12,7 +13,14 @@ void UICounterFollow::SetUp(Ref<Object> newTarget, Vec2 worldOffset, float cd) {
   tween = Tween::Fill(uiImg, 0.f, cd).Ease(Ease::Linear).OnComplete(this, [this] { GetObject().SetActive(false); });
 }
 
-void UICounterFollow::OnLateUpdate() {
+void UICounterFollow::OnEnable() { engine::CameraRig::onPlaced->Add(this, &UICounterFollow::Follow); }
+
+void UICounterFollow::OnDisable() {
+  engine::CameraRig::onPlaced->Remove(this);
+  target = {};
+}
+
+void UICounterFollow::Follow() {
   if (target) uiElement->SetPosition(ui::FromWorld(target->Position2D() + offset));
 }
 

@@ -14,8 +14,10 @@ class UICounterFollow : public Component {
   void SetUp(Ref<Object> newTarget, Vec2 worldOffset, float cd);
 
  private:
-  void OnLateUpdate() override;
-  void OnDisable() override { target = {}; }
+  void OnEnable() override;
+  void OnDisable() override;
+  /// Once the view has moved, so that the ring keeps to the fish on screen as the camera follows the player.
+  void Follow();
 
   Ref<Object> target;
   Vec2 offset;

@@ -1,5 +1,6 @@
 #include "level_ui/followers/ui_yummy_follow.h"
 
+#include "engine/render/virtual_camera.h"
 #include "engine/ui/space.h"
 #include "level/fish/main_character.h"
 
@@ -14,6 +15,13 @@ void UIYummyFollow::SetUp(Ref<MainCharacter> fish, std::span<const engine::Sprit
   if (!lstYummy.empty()) uiImg->SetSprite(lstYummy.front());
 }
 
+void UIYummyFollow::OnEnable() { engine::CameraRig::onPlaced->Add(this, &UIYummyFollow::Follow); }
+
+void UIYummyFollow::OnDisable() {
+  engine::CameraRig::onPlaced->Remove(this);
+  target = {};
+}
+
 void UIYummyFollow::OnPhysicsStep() {
   if (!target) return;
   timeActived += Time::Delta();
@@ -23,8 +31,9 @@ void UIYummyFollow::OnPhysicsStep() {
   uiImg->SetSprite(lstYummy[timeHideIdx]);
 }
 
-// In every frame, not every step: the camera moves between steps, and the bubble would shake against it.
-void UIYummyFollow::OnLateUpdate() {
+// In every frame, not every step, and once the view has moved: placed against where the camera was, the bubble would
+// shake against it between steps and trail the fish as the view follows it.
+void UIYummyFollow::Follow() {
   if (!target) return;
   const Vec3& angles = target->GetObject().LocalAngles();
   uiElement->SetPosition(ui::FromWorld(target->yummyPoint->Position2D() + offset));

@@ -21,9 +21,10 @@ class UIYummyFollow : public Component {
   void SetUp(Ref<MainCharacter> fish, std::span<const engine::Sprite> pictures, Vec2 worldOffset);
 
  private:
+  void OnEnable() override;
+  void OnDisable() override;
   void OnPhysicsStep() override;
-  void OnLateUpdate() override;
-  void OnDisable() override { target = {}; }
+  void Follow();
 
   Ref<MainCharacter> target;
   Vec2 offset;
