@@ -1,5 +1,6 @@
 #include "lobby/topbar/topbar.h"
 
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "foundation/view/dialog_manager.h"
@@ -79,6 +80,28 @@ TEST_F(TopbarTest, AGainFliesACoinForEachFortyGoldAndTheCounterCountsUpAsTheyArr
   Play("wait 0.1");
   EXPECT_EQ(bar.updateTxt->GetText(), "1,000") << "the balance, once the last coin is in";
 }
+
+class TopbarButtonTest : public TopbarTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(TopbarButtonTest, TappedInTheFrameOfPlayItOpensNothingOverTheLevel) {
+  OpenLobby();
+  Play("until tappable " + GetParam());
+  // Two thumbs, lifted in one frame: Play first.
+  const auto play = playtest::Driver::FindTapPoint("LobbyView/Play");
+  const auto button = playtest::Driver::FindTapPoint(GetParam());
+  ASSERT_TRUE(play && button);
+  engine::Input::PointerDown(1, *play);
+  engine::Input::PointerDown(2, *button);
+  engine::Input::PointerUp(1, *play);
+  engine::Input::PointerUp(2, *button);
+  Play("until scene Game\nwait 6");
+  EXPECT_FALSE(Shows("ShopDialog"));
+  EXPECT_FALSE(Shows("WorldMapDialog"));
+  EXPECT_TRUE(playtest::Driver::IsTappable("PreBooster/Play"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bar, TopbarButtonTest, testing::Values("Topbar/MoreGold", "Topbar/WorldMap"),
+                         [](const auto& info) { return info.param.substr(info.param.find('/') + 1); });
 
 TEST_F(TopbarTest, TheChaptersGoOnCountingEachTimeTheLevelsComeRound) {
   OpenLobby();

@@ -87,6 +87,9 @@ void LobbyView::AnimShowFinishHandle() {
 
 void LobbyView::OnHide() {
   View::OnHide();
+  // The bar goes only when the lobby has gone: a thumb on its shop or map in the frame of Play would otherwise open
+  // that dialog over the level.
+  Topbar::PutOutOfUse();
   HideHandle();
 }
 

@@ -53,7 +53,14 @@ Ref<Topbar> Topbar::Ins() {
 bool Topbar::Enable() { return Ins() && Ins()->GetObject().IsActive(); }
 
 void Topbar::SetEnable(bool value) {
-  if (const auto bar = Ins()) bar->GetObject().SetActive(value);
+  const auto bar = Ins();
+  if (!bar) return;
+  bar->GetObject().SetActive(value);
+  if (value) bar->canvasGroup->interactable = true;
+}
+
+void Topbar::PutOutOfUse() {
+  if (const auto bar = Ins()) bar->canvasGroup->interactable = false;
 }
 
 void Topbar::SortingLayer(std::string_view layer) {

@@ -25,7 +25,10 @@ class Topbar : public Component {
 
   static Ref<Topbar> Ins();
   static bool Enable();
+  /// Switched on, the bar's buttons answer again.
   static void SetEnable(bool value);
+  /// Its buttons do nothing from now on, while it stays on screen: the lobby is leaving.
+  static void PutOutOfUse();
 
   static void SortingLayer(std::string_view layer);
   static void SortingOrder(int order);
