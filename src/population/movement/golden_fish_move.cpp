@@ -18,7 +18,7 @@ void E_GoldenFishMove::Enable(Ref<SplineSizeRuntime> /*data*/) {
   hasTarget = false;
   MoveRules::PlaceInSpawnZone(*_Fish);
   const auto across = [] { return Random::Range(kViewMargin, 1.f - kViewMargin); };
-  destinationPoint = engine::Camera::Main()->ViewportToWorld(Vec2{across(), across()});
+  destinationPoint = KeptInSea(engine::Camera::Main()->ViewportToWorld(Vec2{across(), across()}));
   directionMove = engine::Normalized(destinationPoint - _Fish->rigid->Position()) * kLeg;
   MoveRules::Warn(*_Fish);
 }
@@ -26,12 +26,20 @@ void E_GoldenFishMove::Enable(Ref<SplineSizeRuntime> /*data*/) {
 void E_GoldenFishMove::PhysicsStep() {
   EnemyController& fish = *_Fish;
   if (!std::exchange(hasTarget, true)) {
-    destinationPoint += directionMove;
+    destinationPoint = KeptInSea(destinationPoint + directionMove);
     fish.SetRandomSpeed();
   }
   if (!fish.SwimTowards(destinationPoint, fish.curSpeed)) return;
   hasTarget = false;
   if (HasCrossed()) fish.SetHp(0);
+}
+
+// A steep line would take it out through the sand or into the sky; it slides along the edge instead and crosses all the
+// same.
+Vec2 E_GoldenFishMove::KeptInSea(Vec2 point) const {
+  const auto map = MapInGameConfig::Instance();
+  point.y = map->ClampMap(point).y;
+  return _Fish->isFly ? point : map->ValidateInWater(point);
 }
 
 bool E_GoldenFishMove::HasCrossed() const {

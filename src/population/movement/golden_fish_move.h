@@ -13,6 +13,8 @@ class E_GoldenFishMove : public IEnemyMove {
   void Disable() override { hasTarget = false; }
 
  private:
+  /// Within the height of the map, and under the water line unless the fish flies.
+  Vec2 KeptInSea(Vec2 point) const;
   bool HasCrossed() const;
 
   bool hasTarget = false;
