@@ -1,3 +1,7 @@
+#include <fmt/core.h>
+
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/canvas.h"
@@ -108,6 +112,29 @@ TEST_F(LeagueTest, ThePercentagesAreTruncated) {
             FillPercentD(engine::Strings::Get("league.top_percent"), 30));
   EXPECT_EQ(Sent("league_open"), 1);
   EXPECT_EQ(LastSent("league_open")["tier"], "Bronze");
+}
+
+// One starfish short, in each language chosen in the settings between two openings of the board: the count reads
+// right whatever it is, with no noun that would have to agree with it.
+TEST_F(LeagueTest, TheStarfishStillNeededReadRightInEachLanguage) {
+  OpenLobby();
+  Join(LeagueTier::Bronze, 29);
+  const auto condition = [this] {
+    Play("tap League\nuntil tappable LeaderboardDialog/Close\nwait 0.5");
+    std::string shown = Find<LeaderboardDialog>().conditionText->GetText();
+    Play("tap LeaderboardDialog/Close\nuntil gone LeaderboardDialog");
+    return shown;
+  };
+  EXPECT_EQ(condition(), "Collect 1 more starfish to move up");
+  for (const auto& [language, expected] :
+       {std::pair{1, "Estrellas de mar para subir: 1"}, std::pair{2, "Seesterne bis zum Aufstieg: 1"},
+        std::pair{0, "Collect 1 more starfish to move up"}}) {
+    Play(
+        fmt::format("tap Settings\nuntil tappable SettingDialog/Close\ntap SettingDialog/Language{}\n"
+                    "tap SettingDialog/Close\nuntil gone SettingDialog",
+                    language));
+    EXPECT_EQ(condition(), expected) << "language " << language;
+  }
 }
 
 TEST_F(LeagueTest, TheLaddersNamesShareTheSizeOfTheOneThatShrankMost) {

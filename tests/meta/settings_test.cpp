@@ -6,6 +6,7 @@
 #include "foundation/widgets/ui_switch_toggle.h"
 #include "meta/rating/rate_us_dialog.h"
 #include "meta/settings/setting_dialog.h"
+#include "meta/toast/status_toast_dialog.h"
 #include "meta_fixture.h"
 #include "platform/device/shell.h"
 #include "platform/services.h"
@@ -47,6 +48,24 @@ TEST_F(SettingsTest, EveryChangeIsSavedAndSummedUpOnClosing) {
   Play("restart\nuntil tappable Shop");
   EXPECT_FALSE(Save().isMusicOn);
   EXPECT_TRUE(Save().isSwipeControl);
+}
+
+// A toast that is still up when the language changes, such as the save failure that stays a while, is read in the
+// new language at once, as is everything around it.
+TEST_F(SettingsTest, AToastStillUpFollowsTheLanguage) {
+  OpenSettings();
+  for (const auto content : {StatusToastDefine::AdNotAvailable, StatusToastDefine::SaveFailed}) {
+    const StatusToastData toast{.status = false, .content = content};
+    DialogManager::Ins()->Show(UIViewId::Dialogs::StatusToastDialog, {toast});
+    Play("until StatusToastDialog/Failure\nwait 0.5");
+    const std::string before = Find<StatusToastDialog>().statusFailedTxt->GetText();
+    Play("tap Language2\nwait 0.1");
+    const std::string after = Find<StatusToastDialog>().statusFailedTxt->GetText();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, engine::Strings::Get(content == StatusToastDefine::SaveFailed ? "platform.save_failed"
+                                                                                   : "offers.ad_not_available"));
+    Play("until gone StatusToastDialog\ntap Language0\nwait 0.1");
+  }
 }
 
 TEST_F(SettingsTest, ARatingBelowFullMarksThanksAndSendsNowhere) {

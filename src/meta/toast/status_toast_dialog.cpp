@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "level/in_game_define.h"
+
 namespace game {
 
 void StatusToastDialog::OnShow() {
@@ -10,8 +12,13 @@ void StatusToastDialog::OnShow() {
   for (const auto& part : {statusSuccess, successEmoji}) part->SetActive(data.status);
   for (const auto& part : {statusFailed, failedEmoji}) part->SetActive(!data.status);
   const auto message = std::ranges::find(content, data.content, &StatusToastContent::define);
-  (data.status ? statusSuccessTxt : statusFailedTxt)
-      ->SetText(message == content.end() ? "" : message->localizeContent.Content());
+  ui::Text& text = *(data.status ? statusSuccessTxt : statusFailedTxt);
+  // Bound to its key, so that a language chosen while the toast is up rewrites it too.
+  if (message != content.end() && InGameDefine::LocalizeIsValidate(message->localizeContent.localizedContent)) {
+    text.SetKey(message->localizeContent.localizedContent);
+  } else {
+    text.SetText(message == content.end() ? "" : message->localizeContent.defaultContent);
+  }
   View::OnShow();
 }
 
