@@ -69,7 +69,8 @@ void App::AdvanceClocks(float realSeconds) {
   auto& time = *Time::state;
   ++time.frame;
   time.realDelta = realSeconds;
-  time.delta = std::min(realSeconds, kLongestGameFrame) * time.scale;
+  time.steadyRealDelta = std::min(realSeconds, kLongestGameFrame);
+  time.delta = time.steadyRealDelta * time.scale;
   time.realNow += time.realDelta;
   time.now += time.delta;
 }

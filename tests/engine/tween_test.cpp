@@ -117,5 +117,26 @@ TEST_F(Tweens, ADelayedCallToAKeptCallbackUsesThatCallback) {
   EXPECT_EQ(calls, 2);
 }
 
+TEST_F(Tweens, AHitchAdvancesTheRealClocksDelaysNoFurtherThanTheGamesTime) {
+  // A delay in real time gives the game the time to finish what it does meanwhile, a bite or a fall, on game time.
+  Tween::CallAfterReal(object, 1, [this] { ++calls; });
+  Tween::MoveX(object, 1, 1).Ease(Ease::Linear);
+  RunFrames(1);
+  RunFrames(1, 3.f);
+  EXPECT_EQ(calls, 0);
+  RunSeconds(0.8f);
+  EXPECT_EQ(calls, 0);
+  EXPECT_LT(X(), 1.f);
+  RunSeconds(0.1f);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(X(), 1.f);
+  // While the game is paused, real time still runs at the pace of the frames.
+  Time::SetScale(0);
+  Tween::CallAfterReal(object, 1, [this] { ++calls; });
+  RunSeconds(1.1f);
+  EXPECT_EQ(calls, 2);
+  Time::SetScale(1);
+}
+
 }  // namespace
 }  // namespace engine

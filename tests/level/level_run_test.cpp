@@ -460,15 +460,16 @@ wait 4)");
 
 INSTANTIATE_TEST_SUITE_P(WonAndLost, TimedLevelRun, Combine(Values(5, 15), Values(1, 2)));
 
-/// The time-attack level, on its own map where the mermaid swims before the win, or on one without her.
-class TimeAttackRun : public GameTest, public WithParamInterface<const char*> {
+/// The time-attack level, on its own map where the mermaid swims before the win, or on one without her; and what
+/// passes before a bite in progress ends: a tenth of a second, or a frame of a device that hitches for three.
+class TimeAttackRun : public GameTest, public WithParamInterface<std::tuple<const char*, bool>> {
  protected:
   static constexpr int kLevel = 15;
 
   TimeAttackRun() {
     Play(AtLevelInTheLobby(kLevel));
     for (LevelRemoteConfigData& entry : Database::Ins()->levelRemote->levelConfig) {
-      if (entry.level == kLevel) entry.mapConfig = GetParam();
+      if (entry.level == kLevel) entry.mapConfig = std::get<0>(GetParam());
     }
     Play(kIntoTheLevel);
   }
@@ -487,7 +488,7 @@ TEST_P(TimeAttackRun, TheLastBiteEndingJustAfterTheClockWinsTheLevelAlone) {
   while (fish.Stage() + 1 < std::ssize(fish.expLevelUp)) fish.LevelUp();
   level.uiInGame->timeCd->UpdateCountdown(1, /*isAdditive=*/false, /*isSeconds=*/false);
   driver.WaitUntil("the clock to run out", [&results] { return !results.empty(); });
-  Play("wait 0.1");
+  std::get<1>(GetParam()) ? driver.Frame(3.f) : Play("wait 0.1");
   fish.LevelUp();
 
   Play("until tappable UIWin/Collect\nwait 2");
@@ -498,7 +499,10 @@ TEST_P(TimeAttackRun, TheLastBiteEndingJustAfterTheClockWinsTheLevelAlone) {
   EXPECT_EQ(UserSaveData::Ins()->ads.loseStreak, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, TimeAttackRun, Values("coral_2", "coral_1"));
+INSTANTIATE_TEST_SUITE_P(Maps, TimeAttackRun, Combine(Values("coral_2", "coral_1"), Bool()),
+                         [](const TestParamInfo<std::tuple<const char*, bool>>& info) {
+                           return std::string(std::get<0>(info.param)) + (std::get<1>(info.param) ? "AfterAHitch" : "");
+                         });
 
 /// A level entered after two losses in a row, with the food saver's video watched: the fish starts at the best stage
 /// of the streak with a share of that stage's experience.

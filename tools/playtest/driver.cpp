@@ -67,9 +67,10 @@ void Driver::SetFocus(bool hasFocus) {
 
 void Driver::MoveCalendar(double seconds) { engine::Calendar::Set(engine::Calendar::NowPrecise() + seconds); }
 
-void Driver::Frame() {
+void Driver::Frame() { Frame(1.f / options.framesPerSecond); }
+
+void Driver::Frame(float seconds) {
   if (!std::exchange(started, true)) game->Start();
-  const float seconds = 1.f / options.framesPerSecond;
   elapsed += seconds;
   if (engine::App::HasFocus()) {
     game->Frame(seconds);

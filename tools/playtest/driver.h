@@ -46,6 +46,8 @@ class Driver {
   void MoveCalendar(double seconds);
 
   void Frame();
+  /// One frame that takes `seconds`, as after a hitch of the device.
+  void Frame(float seconds);
   void Wait(float seconds);
   /// `what` completes "timed out waiting for ...".
   void WaitUntil(std::string_view what, const std::function<bool()>& condition, float patience = kPatience);

@@ -126,6 +126,7 @@ const std::map<std::string, void (*)(Driver&, Arguments&)> kCommands{
     {"restart", [](Driver& driver, Arguments&) { driver.Restart(); }},
     {"set", Set},
     {"shot", [](Driver&, Arguments& arguments) { engine::Screenshot::Save(arguments.Rest()); }},
+    {"stall", [](Driver& driver, Arguments& arguments) { driver.Frame(arguments.Next<float>()); }},
     {"swim", [](Driver& driver, Arguments& arguments) { Swim(driver, arguments.Next<float>()); }},
     {"tap", [](Driver& driver, Arguments& arguments) { driver.Tap(arguments.Rest()); }},
     {"textures", Textures},

@@ -17,6 +17,9 @@ class Time {
   /// Game seconds since the last frame; inside a physics step, the step's length.
   static float Delta() { return state->inPhysicsStep ? kPhysicsStep : state->delta; }
   static float RealDelta() { return state->realDelta; }
+  /// Real seconds since the last frame, but no more after a hitch than game time takes: what the delays and animations
+  /// of the real clock count, so that a long frame does not carry them past the game's own.
+  static float SteadyRealDelta() { return state->steadyRealDelta; }
   static float Delta(Clock clock) { return clock == Clock::Game ? Delta() : RealDelta(); }
   static double Now(Clock clock = Clock::Game) { return clock == Clock::Game ? state->now : state->realNow; }
   static std::uint64_t Frame() { return state->frame; }
@@ -34,6 +37,7 @@ class Time {
     double realNow = 0;
     float delta = 0;
     float realDelta = 0;
+    float steadyRealDelta = 0;
     float scale = 1;
     int targetFrameRate = 60;
     std::uint64_t frame = 0;

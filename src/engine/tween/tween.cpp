@@ -163,7 +163,7 @@ void Tween::AdvanceAll() {
     if (tween.inSequence || (tween.bornInFrame == Time::Frame() && tween.Length() > 0)) continue;
     if (tween.clock == Clock::Game && Time::Scale() == 0.f) continue;
     try {
-      tween.Seek(tween.elapsed += Time::Delta(tween.clock));
+      tween.Seek(tween.elapsed += tween.clock == Clock::Game ? Time::Delta() : Time::SteadyRealDelta());
     } catch (const std::exception& error) {
       tween.killed = true;
       Fault("tween: {}", error.what());
