@@ -1,3 +1,8 @@
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "data/save/user_save_data.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
@@ -69,6 +74,35 @@ TEST_F(SteeringTest, ASwipeTrailsTheFingerAndAFingerAtRestStillSteers) {
   Input::PointerUp(0, {570.f, 300.f});
   driver.Frame();
   EXPECT_EQ(fish->Rigid()->velocity, Vec2());
+}
+
+TEST_F(SteeringTest, AKeyLetGoWhileTheLevelIsAwayLeavesTheFishStill) {
+  Start(false);
+  const auto press = [this](engine::Key key, bool isDown) { Input::SetKey(key, isDown), driver.Frame(); };
+  const std::vector<std::pair<std::string, std::function<void()>>> aways{
+      {"under the pause panel", [&] { press(engine::Key::Escape, true), press(engine::Key::Escape, false); }},
+      {"in the background", [this] { driver.SetFocus(false); }},
+      {"through a restart", [this] { Play("tap Pause\ntap UiPause/Restart"); }},
+  };
+  const std::vector<std::function<void()>> backs{
+      [this] { Play("tap UiPause/Resume"); },
+      [this] { driver.SetFocus(true); },
+      [this] { Play("until tappable Pause\nwait 2"); },
+  };
+  for (std::size_t i = 0; i < aways.size(); ++i) {
+    SCOPED_TRACE(aways[i].first);
+    press(engine::Key::D, true);
+    driver.Wait(0.3f);
+    EXPECT_GT(fish->Rigid()->velocity.x, 0.f);
+    aways[i].second();
+    driver.Wait(0.5f);
+    press(engine::Key::D, false);
+    backs[i]();
+    driver.Wait(0.5f);
+    fish = GameController::Ins()->MainChar();
+    EXPECT_EQ(fish->Rigid()->velocity, Vec2());
+    EXPECT_EQ(Stick(false).Direction(), Vec2());
+  }
 }
 
 }  // namespace

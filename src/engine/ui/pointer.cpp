@@ -123,8 +123,12 @@ Ref<Button> BackButton() {
 }  // namespace
 
 void BackKey::Dispatch() {
-  // A field being typed in takes the key for itself.
-  if (!Input::WasPressed(Key::Escape) || TextField::Editing()) return;
+  if (!Input::WasPressed(Key::Escape)) return;
+  // A field being typed in takes the key for itself, unless a dialog has come up over it.
+  if (const auto field = TextField::Editing()) {
+    if (!field->IsCovered()) return;
+    field->EndEdit();
+  }
   if (const auto button = BackButton()) Guarded("the back key", [&] { button->Press(); });
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/ui/inspector.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/utf8.h"
 
@@ -44,12 +46,19 @@ void TextField::EndEdit() {
   onEndEdit(std::string(text));
 }
 
+bool TextField::IsCovered() const {
+  const auto rect = GetObject().Get<RectTransform>();
+  return rect && Inspector::PressedAt(rect->ScreenRect().Center()).Get() != &GetObject();
+}
+
 void TextField::OnPointerClick(const PointerEvent&) {
   if (IsUsable()) BeginEdit();
 }
 
 void TextField::OnUpdate() {
   if (!IsEditing()) return;
+  // A dialog that has come up over the field takes the keyboard from it, as a press on that dialog would.
+  if (IsCovered()) return EndEdit();
   label->showCaret = std::fmod(Time::Now(Clock::Real) - lastEditTime, kBlinkSeconds) < kBlinkSeconds / 2;
   if (Input::WasPressed(Key::Escape)) {
     SetText(textBeforeEdit);

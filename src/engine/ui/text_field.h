@@ -9,7 +9,7 @@ namespace engine::ui {
 class Text;
 
 /// One line that the player can edit, shown in a label. A click starts editing at the end of the line; Enter, a press
-/// elsewhere or switching the field off ends it, and Escape ends it with the earlier text.
+/// elsewhere, something coming over it or switching the field off ends it, and Escape ends it with the earlier text.
 class TextField : public Selectable {
  public:
   explicit TextField(Text& label);
@@ -23,6 +23,8 @@ class TextField : public Selectable {
   bool IsEditing() const;
   void BeginEdit();
   void EndEdit();
+  /// Whether something lies over its middle, such as a dialog that has come up over the one that holds it.
+  bool IsCovered() const;
   /// The field that takes the keyboard, if any.
   static Ref<TextField> Editing();
 

@@ -214,5 +214,22 @@ TEST_F(PointerTest, AFieldTakesTypingUntilAPressElsewhere) {
   EXPECT_THAT(clicks, ElementsAre("Pipéö", "Pipéö"));
 }
 
+TEST_F(PointerTest, AFieldThatADialogComesOverStopsTakingTheKeys) {
+  auto& rect = AddRect(canvas, "Field");
+  auto& field = rect.Add<TextField>(rect.Add<Text>(TextStyle(), "Pip"));
+  field.onEndEdit.Add(field, [this](const std::string& text) { clicks.push_back(text); });
+  AddButton(canvas, "Behind", {0, 500}).answersBack = true;
+  Tap({});
+  Input::Type("Fin"), RunFrames(1);
+  Object& popUp = AddCanvas("PopUp", 1);
+  AddRect(popUp, "Dim").Stretch().Add<Image>(Color()).BlockTouches();
+  AddButton(popUp, "Close", {300, 0}).answersBack = true;
+  // In the pop-up's first frame as in the frames after it.
+  Input::Type("n"), Input::SetKey(Key::Escape, true), RunFrames(1), Input::SetKey(Key::Escape, false);
+  Input::Type("wasd\n"), RunFrames(1);
+  EXPECT_THAT(clicks, ElementsAre("PipFin", "Close"));
+  EXPECT_EQ(field.GetText(), "PipFin");
+}
+
 }  // namespace
 }  // namespace engine::ui
