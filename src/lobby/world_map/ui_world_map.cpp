@@ -51,6 +51,13 @@ bool UIWorldMap::ActiveMap(std::string_view mcName) {
   return true;
 }
 
+void UIWorldMap::ShowAllPassed() {
+  HideCharacter();
+  arrowCurrentMap->SetActive(false);
+  hightlightCurrentMap->SetActive(false);
+  for (const auto& dot : dots) dot->SetUp(dotMapEnable);
+}
+
 void UIWorldMap::HideCharacter() {
   if (const auto shown = std::exchange(curMc, nullptr)) shown->SetActive(false);
 }

@@ -33,6 +33,8 @@ class UIWorldMap : public Component {
 
   /// False, with nothing changed, when the current level lies beyond the map.
   bool ActiveMap(std::string_view mcName);
+  /// Every dot passed and none marked: the look of a player who has gone past the map's end.
+  void ShowAllPassed();
 
  private:
   void OnDisable() override { HideCharacter(); }

@@ -8,7 +8,8 @@ namespace game {
 void WorldMapDialog::OnShow() {
   View::OnShow();
   Topbar::SendBehind(*this);
-  worldMap->ActiveMap(ParamOr(0, std::string()));
+  // Past the map's end every level on it has been won, whatever the map showed when it was last opened.
+  if (!worldMap->ActiveMap(ParamOr(0, std::string()))) worldMap->ShowAllPassed();
 }
 
 void WorldMapDialog::OnHide() {
