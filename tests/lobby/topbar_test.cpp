@@ -81,6 +81,34 @@ TEST_F(TopbarTest, AGainFliesACoinForEachFortyGoldAndTheCounterCountsUpAsTheyArr
   EXPECT_EQ(bar.updateTxt->GetText(), "1,000") << "the balance, once the last coin is in";
 }
 
+TEST_F(TopbarTest, ASpendingWhileCoinsFlyInDropsTheCountByThePriceAndItCountsUpToTheBalance) {
+  OpenLobby();       // 1,000 gold
+  Play("wait 0.5");  // the counter has started to follow the balance
+  const Topbar& bar = *Topbar::Ins();
+  const auto counted = [&bar] { return std::string(bar.updateTxt->GetText()); };
+  Save().currency.AddCurrency(CurrencyDefine::GOLD, 100, /*isRunAnim=*/true);  // coins of 33, 33 and 34
+  Play("wait 1.35");
+  ASSERT_EQ(counted(), "1,033");
+  Save().currency.AddCurrency(CurrencyDefine::GOLD, -150, /*isRunAnim=*/true);
+  EXPECT_EQ(counted(), "883") << "what was counted, less the price";
+  Play("wait 0.1");
+  EXPECT_EQ(counted(), "916") << "never more than the player holds";
+  Play("wait 0.1");
+  EXPECT_EQ(counted(), "950");
+  EXPECT_EQ(Gold(), 950);
+
+  // Most of a gain spent before its first coin lands: the counter waits at zero.
+  Play("wait 3");
+  Save().currency.AddCurrency(CurrencyDefine::GOLD, -950, false);
+  Save().currency.AddCurrency(CurrencyDefine::GOLD, 120, true);  // coins of 40
+  Save().currency.AddCurrency(CurrencyDefine::GOLD, -100, true);
+  EXPECT_EQ(counted(), "0");
+  Play("wait 1.45");
+  EXPECT_EQ(counted(), "0");
+  Play("wait 0.1");
+  EXPECT_EQ(counted(), "20");
+}
+
 class TopbarButtonTest : public TopbarTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(TopbarButtonTest, TappedInTheFrameOfPlayItOpensNothingOverTheLevel) {

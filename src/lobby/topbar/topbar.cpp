@@ -157,9 +157,16 @@ CollectGoldAnim& Topbar::TakeFlight(const Template& flight, const Object& start)
 }
 
 void Topbar::PlayGoldAnim(int startVal, int valInc) {
-  if (valInc <= 0) return useGoldAnim->PlayAnim(std::to_string(valInc), false);
-  TakeFlight(goldAnim, *goldAnimStart)
-      .Active(CoinsFor(valInc, kGoldPerCoin), valInc, targetAnim->Position2D(), startVal, updateTxt);
+  std::erase_if(goldFlights,
+                [](const Ref<CollectGoldAnim>& flight) { return !flight || !flight->GetObject().IsActive(); });
+  if (valInc <= 0) {
+    // Coins still on their way were counted from the balance before this spending: they count on below it.
+    for (const auto& flight : goldFlights) flight->ShiftCount(valInc);
+    return useGoldAnim->PlayAnim(std::to_string(valInc), false);
+  }
+  CollectGoldAnim& flight = TakeFlight(goldAnim, *goldAnimStart);
+  goldFlights.push_back(flight);
+  flight.Active(CoinsFor(valInc, kGoldPerCoin), valInc, targetAnim->Position2D(), startVal, updateTxt);
 }
 
 void Topbar::PlayStarfishAnim(int startVal, int valInc) {

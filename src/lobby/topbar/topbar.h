@@ -114,7 +114,8 @@ class Topbar : public Component {
   bool isFirstShowProgressLevel = true;  // the strip is not built yet
   int curLevelProgressLevel = 0;         // the level that it shows
   Ref<CollectGoldAnim> currentStarfishCollectGoldAnim;
-  std::vector<Ref<const Object>> coveredBy;  // the open dialogs that sent the bar behind
+  std::vector<Ref<CollectGoldAnim>> goldFlights;  // those that may still be counting the gold up
+  std::vector<Ref<const Object>> coveredBy;       // the open dialogs that sent the bar behind
 };
 
 }  // namespace game

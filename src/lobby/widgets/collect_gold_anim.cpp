@@ -1,5 +1,7 @@
 #include "lobby/widgets/collect_gold_anim.h"
 
+#include <algorithm>
+
 #include "data/save/user_save_data.h"
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
@@ -91,6 +93,12 @@ void CollectGoldAnim::StopCoinsAnim() {
   isActive = false;
 }
 
+void CollectGoldAnim::ShiftCount(int change) {
+  if (!isActive || isStarfish || !updateTxt) return;
+  startGold += change;
+  updateTxt->SetText(StringExt::ToStringEnUs(std::max(startGold, 0)));
+}
+
 void CollectGoldAnim::SetVFXPoint(Ref<Object> point) { vfxTrigger->vfxPoint = point; }
 
 void CollectGoldAnim::OnUpdate() {
@@ -100,7 +108,8 @@ void CollectGoldAnim::OnUpdate() {
 void CollectGoldAnim::On1GoldAnimDone(int amount) {
   if (updateTxt) {
     startGold += amount;
-    updateTxt->SetText(StringExt::ToStringEnUs(startGold));
+    // Below zero only after a spending of gold that had not landed yet.
+    updateTxt->SetText(StringExt::ToStringEnUs(isStarfish ? startGold : std::max(startGold, 0)));
   }
   on1GoldMoveDone();
 }

@@ -43,6 +43,8 @@ class CollectGoldAnim : public Component {
   /// Ends the run where it stands, without its notices.
   void StopCoinsAnim();
   void SetVFXPoint(Ref<Object> point);
+  /// A spending while the gold flies in: the counter drops by it at once and counts on from there.
+  void ShiftCount(int change);
 
  private:
   void OnUpdate() override;
