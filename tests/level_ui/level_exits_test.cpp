@@ -104,6 +104,20 @@ TEST_F(LevelExits, AchievementToastsTakeTurnsAndGiveTheTotalThatWasReached) {
   }
 }
 
+TEST_F(LevelExits, OnceAGoldReviveIsPaidTheTopBarOpensNothingOverTheComingBack) {
+  UserSaveData::Ins()->currency.AddCurrency(CurrencyDefine::GOLD, 500, false);
+  LoseEveryLife();
+  const auto shop = playtest::Driver::FindTapPoint("Topbar/MoreGold");
+  ASSERT_TRUE(shop) << "the offer shows the bar with its shop button";
+
+  Play("tap UILose/ReviveGold");
+  driver.TapAt(*shop);  // within the short wait before the fish comes back
+  driver.Wait(3.f);
+  EXPECT_FALSE(playtest::Driver::Find("ShopDialog")) << "the level would go on behind it";
+  EXPECT_EQ(Gold(), 400);
+  EXPECT_TRUE(playtest::Driver::IsTappable("Pause"));
+}
+
 /// The opacity that an object is drawn with: those of the fades that it lies under, its own included.
 float DrawnAlpha(const Object& object) {
   float alpha = 1.f;

@@ -142,6 +142,8 @@ void UIReborn::ReviveForGold() {
   UserCurrency::From = "revive";
   UserSaveData::Ins()->currency.AddCurrency(CurrencyDefine::GOLD, -Price(), /*isRunAnim=*/true);
   lockAllObj->SetActive(true);
+  // Its shop would open over the fish coming back, and the level would go on behind it.
+  Topbar::PutOutOfUse();
   AcceptRevive();
   Tween::CallAfterReal(this, kSpendSeconds, &UIReborn::Revive);
   TrackRevive(Payment::Gold);
