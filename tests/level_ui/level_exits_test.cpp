@@ -1,4 +1,5 @@
 #include "data/config/meta/achievement_config.h"
+#include "data/database.h"
 #include "data/save/user_save_data.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
@@ -6,6 +7,7 @@
 #include "level/game_controller.h"
 #include "level_ui/fill_number.h"
 #include "level_ui/panels/ui_pause.h"
+#include "level_ui/panels/ui_reborn.h"
 #include "level_ui/ui_achievement_popup_notify.h"
 #include "level_ui/ui_ingame.h"
 #include "lobby/screen/lobby_view.h"
@@ -116,6 +118,22 @@ TEST_F(LevelExits, OnceAGoldReviveIsPaidTheTopBarOpensNothingOverTheComingBack) 
   EXPECT_FALSE(playtest::Driver::Find("ShopDialog")) << "the level would go on behind it";
   EXPECT_EQ(Gold(), 400);
   EXPECT_TRUE(playtest::Driver::IsTappable("Pause"));
+}
+
+TEST_F(LevelExits, TheRevivePriceTakesItsColourFromTheBalanceWhileTheOfferWaits) {
+  LoseEveryLife();
+  const UIReborn& panel = *Scene::Find<UIReborn>(true);
+  const ui::Text& price = *panel.rebirthCostTxt;
+  const int cost = Database::globalConfig()->rebirthCost;
+  UserCurrency& currency = UserSaveData::Ins()->currency;
+  ASSERT_LT(Gold(), cost);
+  EXPECT_EQ(price.GetColor(), panel.disableRebirthCostColor);
+
+  // As the treasure of the shop that the bar opens pays, and as a booster bought there spends.
+  currency.AddCurrency(CurrencyDefine::GOLD, cost - Gold(), /*isRunAnim=*/true);
+  EXPECT_EQ(price.GetColor(), panel.enableRebirthCostColor) << "the balance covers it";
+  currency.AddCurrency(CurrencyDefine::GOLD, -1, /*isRunAnim=*/false);
+  EXPECT_EQ(price.GetColor(), panel.disableRebirthCostColor) << "one coin short";
 }
 
 /// The opacity that an object is drawn with: those of the fades that it lies under, its own included.
