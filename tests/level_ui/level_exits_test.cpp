@@ -1,4 +1,5 @@
 #include "data/config/meta/achievement_config.h"
+#include "data/database.h"
 #include "data/save/user_save_data.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
@@ -6,6 +7,7 @@
 #include "level/game_controller.h"
 #include "level_ui/fill_number.h"
 #include "level_ui/panels/ui_pause.h"
+#include "level_ui/panels/ui_reborn.h"
 #include "level_ui/ui_achievement_popup_notify.h"
 #include "level_ui/ui_ingame.h"
 #include "lobby/screen/lobby_view.h"
@@ -102,6 +104,44 @@ TEST_F(LevelExits, AchievementToastsTakeTurnsAndGiveTheTotalThatWasReached) {
         << "the book asks for " << total << " in all";
     driver.Wait(2 * toast.timeAnimShowHide + toast.lifeTime + 0.1f);
   }
+}
+
+TEST_F(LevelExits, OnceAGoldReviveIsPaidTheTopBarOpensNothingOverTheComingBack) {
+  UserSaveData::Ins()->currency.AddCurrency(CurrencyDefine::GOLD, 500, false);
+  LoseEveryLife();
+  const auto shop = playtest::Driver::FindTapPoint("Topbar/MoreGold");
+  ASSERT_TRUE(shop) << "the offer shows the bar with its shop button";
+
+  Play("tap UILose/ReviveGold");
+  driver.TapAt(*shop);  // within the short wait before the fish comes back
+  driver.Wait(3.f);
+  EXPECT_FALSE(playtest::Driver::Find("ShopDialog")) << "the level would go on behind it";
+  EXPECT_EQ(Gold(), 400);
+  EXPECT_TRUE(playtest::Driver::IsTappable("Pause"));
+}
+
+TEST_F(LevelExits, TheRevivePriceTakesItsColourFromTheBalanceWhileTheOfferWaits) {
+  LoseEveryLife();
+  const UIReborn& panel = *Scene::Find<UIReborn>(true);
+  const ui::Text& price = *panel.rebirthCostTxt;
+  const int cost = Database::globalConfig()->rebirthCost;
+  UserCurrency& currency = UserSaveData::Ins()->currency;
+  ASSERT_LT(Gold(), cost);
+  EXPECT_EQ(price.GetColor(), panel.disableRebirthCostColor);
+
+  // As the treasure of the shop that the bar opens pays, and as a booster bought there spends.
+  currency.AddCurrency(CurrencyDefine::GOLD, cost - Gold(), /*isRunAnim=*/true);
+  EXPECT_EQ(price.GetColor(), panel.enableRebirthCostColor) << "the balance covers it";
+  currency.AddCurrency(CurrencyDefine::GOLD, -1, /*isRunAnim=*/false);
+  EXPECT_EQ(price.GetColor(), panel.disableRebirthCostColor) << "one coin short";
+}
+
+TEST_F(LevelExits, ReachingTheGoalTakesAwayTheDoubleExperienceOffer) {
+  Level().uiInGame->ActiveX2ExpIcon(true);  // as the level shows it to a fish that is slow to grow
+  Play("until tappable DoubleExp");
+  Level().uiInGame->ForceTest();
+  driver.Wait(0.2f);  // well before the win panel
+  EXPECT_FALSE(playtest::Driver::Find("DoubleExp")) << "its video would double nothing";
 }
 
 /// The opacity that an object is drawn with: those of the fades that it lies under, its own included.

@@ -6,6 +6,7 @@
 #include "foundation/view/dialog_manager.h"
 #include "level/fish/main_character.h"
 #include "level/game_controller.h"
+#include "level/game_event.h"
 #include "level_ui/fill_number.h"
 #include "level_ui/level_analytics.h"
 #include "level_ui/panels/report_object.h"
@@ -49,6 +50,8 @@ void UIReborn::OnEnable() {
   UpdateAchievement();
   ShowRows();
   ShowPrice();
+  // The bar that the offer shows opens the shop, where the balance can change under it.
+  GameEvent::OnUpdateCurrency->Add(this, [this](CurrencyDefine, bool, int, int) { ShowPrice(); });
   titleRebornGroup->SetActive(true);
   rebornGroup->SetActive(false);
   cdTxt->SetText(FillNumber(contentCd.Content(), timeWaitRebirth));
@@ -62,6 +65,7 @@ void UIReborn::OnLateUpdate() {
 
 void UIReborn::OnDisable() {
   timeDelay1.Kill();
+  GameEvent::OnUpdateCurrency->Remove(this);
   Topbar::SetEnable(false);
   Topbar::SetAlpha(1.f);
   SetUp();
@@ -142,6 +146,8 @@ void UIReborn::ReviveForGold() {
   UserCurrency::From = "revive";
   UserSaveData::Ins()->currency.AddCurrency(CurrencyDefine::GOLD, -Price(), /*isRunAnim=*/true);
   lockAllObj->SetActive(true);
+  // Its shop would open over the fish coming back, and the level would go on behind it.
+  Topbar::PutOutOfUse();
   AcceptRevive();
   Tween::CallAfterReal(this, kSpendSeconds, &UIReborn::Revive);
   TrackRevive(Payment::Gold);
