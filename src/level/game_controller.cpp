@@ -62,8 +62,6 @@ void GameController::OnCreate() {
   GameEvent::OnCameraRestart->Add(this, &GameController::PrepareRestart);
   GameEvent::OnLevelComplete->Add(this, [this] {
     isComplete = true;
-    // Its video would pay nothing now.
-    offers->StopX2ExpCheck();
     // A bite that ends just after a time-attack clock has run out still takes the fish to its goal: the level is won,
     // and the loss that the clock gave is taken back, also while a mermaid swims before the win.
     if (isResultOut && !isWon) uiInGame->WithdrawLoss();

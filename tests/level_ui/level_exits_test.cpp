@@ -136,14 +136,6 @@ TEST_F(LevelExits, TheRevivePriceTakesItsColourFromTheBalanceWhileTheOfferWaits)
   EXPECT_EQ(price.GetColor(), panel.disableRebirthCostColor) << "one coin short";
 }
 
-TEST_F(LevelExits, ReachingTheGoalTakesAwayTheDoubleExperienceOffer) {
-  Level().uiInGame->ActiveX2ExpIcon(true);  // as the level shows it to a fish that is slow to grow
-  Play("until tappable DoubleExp");
-  Level().uiInGame->ForceTest();
-  driver.Wait(0.2f);  // well before the win panel
-  EXPECT_FALSE(playtest::Driver::Find("DoubleExp")) << "its video would double nothing";
-}
-
 /// The opacity that an object is drawn with: those of the fades that it lies under, its own included.
 float DrawnAlpha(const Object& object) {
   float alpha = 1.f;
