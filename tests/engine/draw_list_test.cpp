@@ -78,7 +78,7 @@ TEST(DrawListTest, TrianglesJoinAnEarlierBatchOfTheirPictureOverWhatTheyOverlapN
   DrawList list;
   // A fish, then ink in two puffs far apart: the last fish lies between the puffs, within the ink's bounds.
   const auto paint = [&](const Rect& lastFish, int puffs = 2) {
-    list.Begin({1000.f, 400.f}, {});
+    list.Begin({2000.f, 400.f}, {});
     list.Quad(fish.get(), square(0.f, 0.f), {{0.f, 0.f}, {1.f, 1.f}});
     for (int puff = 0; puff < puffs; ++puff) {
       list.Quad(ink.get(), square(static_cast<float>(puff) * 20.f, 100.f), {{0.f, 0.f}, {1.f, 1.f}});
@@ -92,8 +92,8 @@ TEST(DrawListTest, TrianglesJoinAnEarlierBatchOfTheirPictureOverWhatTheyOverlapN
   // On a puff, it stays above it.
   EXPECT_EQ(paint(square(25.f, 105.f)), (Pictures{{fish.get(), 1}, {ink.get(), 2}, {fish.get(), 1}}));
   // Among many puffs the last ones are kept as one: the fish stays above the gaps between them, and passes the first.
-  EXPECT_EQ(paint(gapAfter(0.f), 40), (Pictures{{fish.get(), 2}, {ink.get(), 40}}));
-  EXPECT_EQ(paint(gapAfter(760.f), 40), (Pictures{{fish.get(), 1}, {ink.get(), 40}, {fish.get(), 1}}));
+  EXPECT_EQ(paint(gapAfter(0.f), 80), (Pictures{{fish.get(), 2}, {ink.get(), 80}}));
+  EXPECT_EQ(paint(gapAfter(1560.f), 80), (Pictures{{fish.get(), 1}, {ink.get(), 80}, {fish.get(), 1}}));
 }
 
 }  // namespace

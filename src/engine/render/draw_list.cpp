@@ -12,7 +12,7 @@ namespace {
 // How many batches new triangles may pass, if they overlap none of them, to join an earlier one.
 constexpr std::size_t kBatchLookBack = 8;
 // The rectangles that a batch keeps of what it covers; beyond them the last grows to take in the rest.
-constexpr std::size_t kMostPieces = 16;
+constexpr std::size_t kMostPieces = 64;
 
 constexpr std::array<std::uint16_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 
