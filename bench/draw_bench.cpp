@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct Options {
   std::string size = "720x1280";
   std::uint64_t seed = 1;
   std::string shot;
+  int scanEvery = 0;  // paint every so many frames of the play, from the launch on
+  int scanOver = 40;
+  std::string scanLog;
 };
 
 /// Into the level as a player who has reached it.
@@ -54,11 +58,12 @@ std::string ScriptFor(const Options& options) {
 }
 
 /// Past the level's offers, where it makes them, then its banner and the fall, then some play with the fish left alone.
-void PlayOn(playtest::Driver& driver, const Options& options) {
+void PlayOn(playtest::Driver& driver, const Options& options, double& playFrom) {
   constexpr float kOffersPatience = 5.f;  // seconds
   const double enough = driver.Elapsed() + kOffersPatience;
   while (driver.Elapsed() < enough && !playtest::Driver::FindTapPoint("PreBooster/Play")) driver.Frame();
   if (playtest::Driver::FindTapPoint("PreBooster/Play")) driver.Tap("PreBooster/Play");
+  playFrom = driver.Elapsed();
   driver.Wait(6.f + options.seconds);
 }
 
@@ -83,23 +88,85 @@ void SaveShot(engine::Painter& painter, engine::Vec2 size, const std::string& pa
   image.SavePng(path);
 }
 
+/// A real window of the screen's size and its painter.
+struct BenchWindow {
+  engine::SdlVideo video{"Cannot open a window"};
+  engine::SdlPtr<SDL_Window> window;
+  engine::Painter painter;
+
+  explicit BenchWindow(engine::Vec2 size)
+      : window(
+            (engine::Painter::AskForSurface(),
+             engine::Created(SDL_CreateWindow("Tidegulp drawing bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                              static_cast<int>(size.x), static_cast<int>(size.y), SDL_WINDOW_OPENGL),
+                             "Cannot open a window"))),
+        painter(*window, false) {}
+};
+
+/// The frames painted while the game is played, in --scan: the most draw calls of the level's play, and when.
+struct Scan {
+  engine::Painter* painter = nullptr;
+  const playtest::Driver* driver = nullptr;
+  int every = 1;
+  int over = 40;
+  long frame = 0;
+  double playFrom = -1;  // the driver's seconds when the level's offers were played
+  int most = 0;
+  double mostAt = 0;  // seconds after playFrom
+  long painted = 0, overCount = 0;
+  std::FILE* log = nullptr;
+
+  void Paint() {
+    if (!painter || frame++ % every != 0) return;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+    }
+    painter->PaintScene();
+    painter->Finish();
+    const int draws = painter->DrawCount();
+    if (log) fmt::print(log, "{:.3f} {} {}\n", driver->Elapsed(), draws, engine::Scene::Name());
+    if (playFrom < 0 || engine::Scene::Name() != "Game") return;
+    ++painted;
+    overCount += draws > over ? 1 : 0;
+    if (draws > most) most = draws, mostAt = driver->Elapsed() - playFrom;
+  }
+};
+
 int Run(const Options& options) {
   const auto pixels = platform::WindowSize::Parse(options.size);
   if (!pixels) throw std::runtime_error("--size must look like 720x1280");
   const engine::Vec2 size(pixels->width, pixels->height);
 
-  playtest::Driver driver({.seed = options.seed, .screenSize = size});
+  Scan scan{.every = std::max(options.scanEvery, 1), .over = options.scanOver};
+  const bool scans = options.scanEvery > 0;
+  playtest::Driver driver({.seed = options.seed,
+                           .screenSize = size,
+                           .draw = scans ? std::function<void()>([&scan] { scan.Paint(); }) : std::function<void()>()});
+  scan.driver = &driver;
+  // Opened after the play, unless the play is painted.
+  std::optional<BenchWindow> bench;
+  if (scans) {
+    bench.emplace(size);
+    scan.painter = &bench->painter;
+    if (!options.scanLog.empty()) {
+      scan.log = std::fopen(options.scanLog.c_str(), "w");
+      if (!scan.log) throw std::runtime_error("Cannot write " + options.scanLog);
+    }
+  }
+
   std::istringstream script(ScriptFor(options));
   playtest::RunScript(driver, script);
-  PlayOn(driver, options);
-
-  engine::SdlVideo video("Cannot open a window");
-  engine::Painter::AskForSurface();
-  auto window =
-      engine::Created(SDL_CreateWindow("Tidegulp drawing bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       static_cast<int>(size.x), static_cast<int>(size.y), SDL_WINDOW_OPENGL),
-                      "Cannot open a window");
-  engine::Painter painter(*window, false);
+  PlayOn(driver, options, scan.playFrom);
+  if (scans) {
+    if (scan.log) std::fclose(scan.log);
+    fmt::print(
+        "{{\"level\": {}, \"seed\": {}, \"seconds\": {}, \"played_at_s\": {:.3f}, \"painted\": {}, "
+        "\"most_draw_calls\": {}, \"most_at_s\": {:.2f}, \"over_{}\": {}}}\n",
+        options.level, options.seed, options.seconds, scan.playFrom, scan.painted, scan.most, scan.mostAt,
+        options.scanOver, scan.overCount);
+    return engine::Log::TakeFaults().empty() ? 0 : 1;
+  }
+  bench.emplace(size);
+  engine::Painter& painter = bench->painter;
   const auto frameLength =
       options.framesPerSecond > 0.f
           ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / options.framesPerSecond))
@@ -164,6 +231,14 @@ int main(int argc, char** argv) try {
   command.add_option("--size", options.size, "The window, as WxH");
   command.add_option("--seed", options.seed, "The seed of the level's chance");
   command.add_option("--shot", options.shot, "A PNG file for the first timed frame, as the window drew it");
+  command
+      .add_option("--scan", options.scanEvery,
+                  "Paint every so many frames of the play, from the launch on, in place of the frozen frame")
+      ->check(CLI::PositiveNumber);
+  command.add_option("--scan-over", options.scanOver, "What --scan counts the level's frames above, in draw calls");
+  command.add_option(
+      "--scan-log", options.scanLog,
+      "A file with a line for each frame that --scan paints: seconds since the launch, draw calls, scene");
   CLI11_PARSE(command, argc, argv);
   return Run(options);
 } catch (const std::exception& error) {

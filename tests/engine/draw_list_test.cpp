@@ -4,6 +4,10 @@
 
 #include <cmath>
 #include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/render/texture.h"
 
 namespace engine {
 namespace {
@@ -56,6 +60,40 @@ TEST(DrawListTest, EachTriangleOfABatchHasItsOwnShrinkAndAreaAndAFlatOneHasNoShr
   DrawList::Batch flat = QuadAt({Vec2{0.f, 0.f}, Vec2{10.f, 0.f}, Vec2{20.f, 0.f}, Vec2{30.f, 0.f}});
   EXPECT_EQ(flat.Shrink(0, {200.f, 200.f}), 0.f);
   EXPECT_EQ(flat.Area(0), 0.f);
+}
+
+/// The pictures of the batches of a list, in order, and how many quads each holds.
+std::vector<std::pair<const Texture*, std::size_t>> PicturesOf(const DrawList& list) {
+  std::vector<std::pair<const Texture*, std::size_t>> pictures;
+  for (const auto& batch : list.Batches()) pictures.emplace_back(batch.material.texture, batch.vertices.size() / 4);
+  return pictures;
+}
+
+TEST(DrawListTest, TrianglesJoinAnEarlierBatchOfTheirPictureOverWhatTheyOverlapNoneOf) {
+  const auto fish = Texture::FromImage(Image(4, 4));
+  const auto ink = Texture::FromImage(Image(4, 4));
+  const auto square = [](float x, float y) { return Rect{{x, y}, {x + 10.f, y + 10.f}}; };
+  // Between the puff at `x` and the next.
+  const auto gapAfter = [](float x) { return Rect{{x + 11.f, 100.f}, {x + 19.f, 110.f}}; };
+  DrawList list;
+  // A fish, then ink in two puffs far apart: the last fish lies between the puffs, within the ink's bounds.
+  const auto paint = [&](const Rect& lastFish, int puffs = 2) {
+    list.Begin({2000.f, 400.f}, {});
+    list.Quad(fish.get(), square(0.f, 0.f), {{0.f, 0.f}, {1.f, 1.f}});
+    for (int puff = 0; puff < puffs; ++puff) {
+      list.Quad(ink.get(), square(static_cast<float>(puff) * 20.f, 100.f), {{0.f, 0.f}, {1.f, 1.f}});
+    }
+    list.Quad(fish.get(), lastFish, {{0.f, 0.f}, {1.f, 1.f}});
+    return PicturesOf(list);
+  };
+  using Pictures = std::vector<std::pair<const Texture*, std::size_t>>;
+  // Between the two puffs: drawn before them, it shows the same.
+  EXPECT_EQ(paint(gapAfter(0.f)), (Pictures{{fish.get(), 2}, {ink.get(), 2}}));
+  // On a puff, it stays above it.
+  EXPECT_EQ(paint(square(25.f, 105.f)), (Pictures{{fish.get(), 1}, {ink.get(), 2}, {fish.get(), 1}}));
+  // Among many puffs the last ones are kept as one: the fish stays above the gaps between them, and passes the first.
+  EXPECT_EQ(paint(gapAfter(0.f), 80), (Pictures{{fish.get(), 2}, {ink.get(), 80}}));
+  EXPECT_EQ(paint(gapAfter(1560.f), 80), (Pictures{{fish.get(), 1}, {ink.get(), 80}, {fish.get(), 1}}));
 }
 
 }  // namespace

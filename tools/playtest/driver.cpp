@@ -73,7 +73,7 @@ void Driver::Frame(float seconds) {
   if (!std::exchange(started, true)) game->Start();
   elapsed += seconds;
   if (engine::App::HasFocus()) {
-    game->Frame(seconds);
+    game->Frame(seconds, options.draw);
   } else {
     MoveCalendar(seconds);
     game->Update(seconds);

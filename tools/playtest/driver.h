@@ -24,6 +24,8 @@ struct DriverOptions {
   std::uint64_t seed = 1;
   engine::Vec2 screenSize{540.f, 960.f};
   float framesPerSecond = 60.f;
+  /// Called in each frame where a window would draw it: for painting the frames as they are played.
+  std::function<void()> draw;
 };
 
 /// Runs the whole real game without a window, on simulated time, and acts on it as a player does. Points are screen

@@ -11,6 +11,8 @@ namespace {
 
 // How many batches new triangles may pass, if they overlap none of them, to join an earlier one.
 constexpr std::size_t kBatchLookBack = 8;
+// The rectangles that a batch keeps of what it covers; beyond them the last grows to take in the rest.
+constexpr std::size_t kMostPieces = 64;
 
 constexpr std::array<std::uint16_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 
@@ -146,15 +148,17 @@ DrawList::Batch& DrawList::BatchFor(const Material& material, const Rect& bounds
   for (std::size_t back = 1; back <= std::min(batchCount, kBatchLookBack); ++back) {
     Batch& batch = batches[batchCount - back];
     if (batch.material == material) {
-      batch.bounds = batch.bounds.Including(bounds.min).Including(bounds.max);
+      batch.AddPiece(bounds);
       return batch;
     }
-    if (batch.bounds.Overlaps(bounds)) break;
+    // Drawn before what it passes, it must lie under none of it.
+    if (batch.Covers(bounds)) break;
   }
   if (batchCount == batches.size()) batches.emplace_back();
   Batch& batch = batches[batchCount++];
   batch.material = material;
   batch.bounds = bounds;
+  batch.pieces.assign(1, bounds);
   batch.vertices.clear();
   batch.indices.clear();
   return batch;
@@ -174,6 +178,20 @@ float DrawList::Batch::Shrink(std::size_t first, Vec2 pictureSize, float scale) 
   const Vec2 alongX = (picture1 * side2.y - picture2 * side1.y) / area;
   const Vec2 alongY = (picture2 * side1.x - picture1 * side2.x) / area;
   return std::max(Length(alongX), Length(alongY));
+}
+
+bool DrawList::Batch::Covers(const Rect& area) const {
+  return bounds.Overlaps(area) &&
+         std::ranges::any_of(pieces, [&area](const Rect& piece) { return piece.Overlaps(area); });
+}
+
+void DrawList::Batch::AddPiece(const Rect& area) {
+  bounds = bounds.Including(area.min).Including(area.max);
+  if (pieces.size() < kMostPieces) {
+    pieces.push_back(area);
+  } else {
+    pieces.back() = pieces.back().Including(area.min).Including(area.max);
+  }
 }
 
 float DrawList::Batch::Area(std::size_t first) const {

@@ -88,6 +88,9 @@ class DrawList {
   struct Batch {
     Material material;
     Rect bounds;
+    /// What its draws cover, one rectangle for each, or for the last few together once there are many. Later triangles
+    /// may pass the batch to join an earlier one only where they overlap none of these.
+    std::vector<Rect> pieces;
     std::vector<ScreenVertex> vertices;
     std::vector<int> indices;
 
@@ -98,6 +101,10 @@ class DrawList {
     float Shrink(std::size_t first, Vec2 pictureSize, float scale = 1.f) const;
     /// What the triangle from `first` covers, in the list's pixels.
     float Area(std::size_t first) const;
+    /// Whether anything drawn in the batch may lie under `area`.
+    bool Covers(const Rect& area) const;
+    /// Takes in what one more draw covers.
+    void AddPiece(const Rect& area);
   };
   struct ScreenLight {
     Rect area;  // screen pixels
