@@ -58,6 +58,11 @@ Ref<MainCharacter> DevBtnSetting::Main() {
 
 void DevBtnSetting::ChangeActive(bool) { UpdateActive(); }
 
+void DevBtnSetting::SpawnAgain() {
+  if (!toggle->IsOn()) return;
+  if (const Ref<BoosterSpawner> spawner = BoosterSpawner::Ins()) spawner->SpawnNow(boosterDefine);
+}
+
 void DevBtnSetting::UpdateActive() {
   const bool isOn = toggle->IsOn();
   btn->SetInteractable(isOn);

@@ -50,6 +50,8 @@ class DevBtnSetting : public Component {
   Ref<ui::Button> btn;
 
   void ChangeActive(bool isOn);
+  /// One more pickup of the kind at once, while it is on.
+  void SpawnAgain();
   Ref<MainCharacter> Main();
 
  private:
