@@ -136,6 +136,16 @@ TEST_F(DeveloperToolsTest, ABoosterSwitchForcesItsKindPausesItAndItsButtonAddsOn
   EXPECT_GE(Pickups(BoosterDefine::Stun), 1);
 }
 
+TEST_F(DeveloperToolsTest, ABoosterSwitchedOnWhileTheFishFallsInSpawnsOnceThePlayBegins) {
+  Play(
+      "set /tutorialStep 99\nset /curLevel 3\nuntil scene Lobby\ntap Play\nuntil tappable PreBooster/Play\n"
+      "tap PreBooster/Play\nwait 0.2\ntap DevSetting/OpenDev");
+  ASSERT_FALSE(GameController::Ins()->MainChar()->isActived);  // still in the air
+  Switch(BoosterDefine::Stun).toggle->SetOn(true);
+  Play("until tappable Dash\nwait 1.5");
+  EXPECT_GE(Pickups(BoosterDefine::Stun), 1);
+}
+
 using ReleaseProfileTest = ThirdLevelTest;
 
 TEST_F(ReleaseProfileTest, ALevelHasNoDeveloperPanelAndItsSpawnerIgnoresTheDeveloperHooks) {

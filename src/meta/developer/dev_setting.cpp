@@ -51,6 +51,12 @@ void DevSetting::CloseDev() {
   openDevObj->SetActive(true);
 }
 
+// Until play begins the running level's spawner is not yet known as such, but a switch may already be used.
+Ref<BoosterSpawner> DevBtnSetting::Spawner() {
+  if (const Ref<BoosterSpawner> running = BoosterSpawner::Ins()) return running;
+  return Scene::Find<BoosterSpawner>();
+}
+
 Ref<MainCharacter> DevBtnSetting::Main() {
   if (!main) main = Scene::Find<MainCharacter>();
   return main;
@@ -60,13 +66,13 @@ void DevBtnSetting::ChangeActive(bool) { UpdateActive(); }
 
 void DevBtnSetting::SpawnAgain() {
   if (!toggle->IsOn()) return;
-  if (const Ref<BoosterSpawner> spawner = BoosterSpawner::Ins()) spawner->SpawnNow(boosterDefine);
+  if (const Ref<BoosterSpawner> spawner = Spawner()) spawner->SpawnNow(boosterDefine);
 }
 
 void DevBtnSetting::UpdateActive() {
   const bool isOn = toggle->IsOn();
   btn->SetInteractable(isOn);
-  if (const Ref<BoosterSpawner> spawner = BoosterSpawner::Ins()) {
+  if (const Ref<BoosterSpawner> spawner = Spawner()) {
     if (isOn) {
       spawner->ActiveBooster(boosterDefine, sample);
     } else {

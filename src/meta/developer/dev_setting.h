@@ -13,6 +13,7 @@ class VirtualCamera;
 
 namespace game {
 
+class BoosterSpawner;
 class MainCharacter;
 
 /// The testers' panel of a level: eight-direction movement, and the camera's size on a slider. Part of the level
@@ -57,6 +58,7 @@ class DevBtnSetting : public Component {
  private:
   void OnEnable() override { btn->SetInteractable(toggle->IsOn()); }
   void UpdateActive();
+  static Ref<BoosterSpawner> Spawner();
 
   Ref<MainCharacter> main;
 };
