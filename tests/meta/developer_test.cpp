@@ -8,11 +8,13 @@
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/render/virtual_camera.h"
+#include "level/camera/light_follow_target.h"
 #include "level/fish/main_character.h"
 #include "level/game_controller.h"
 #include "meta/developer/dev_setting.h"
 #include "population/boosters/booster_controller.h"
 #include "population/boosters/booster_spawner.h"
+#include "population/map/map_in_game_config.h"
 #include "support/game_test.h"
 #include "support/temp_folder.h"
 
@@ -144,6 +146,27 @@ TEST_F(DeveloperToolsTest, ABoosterSwitchedOnWhileTheFishFallsInSpawnsOnceThePla
   Switch(BoosterDefine::Stun).toggle->SetOn(true);
   Play("until tappable Dash\nwait 1.5");
   EXPECT_GE(Pickups(BoosterDefine::Stun), 1);
+}
+
+TEST_F(DeveloperToolsTest, TheLightSwitchesOfADarkLevelTurnItLightAndDarkAgain) {
+  Play(
+      "set /tutorialStep 99\nset /curLevel 13\nuntil scene Lobby\nuntil tappable UnlockDailyGift/Continue\n"
+      "tap UnlockDailyGift/Continue\nuntil tappable DailyRewardDialog/Close\ntap DailyRewardDialog/Close\ntap Play\n"
+      "until tappable TutorialInfoDialog/Continue\ntap TutorialInfoDialog/Continue\nuntil tappable PreBooster/Play\n"
+      "tap PreBooster/Play\nuntil tappable Dash\ntap DevSetting/OpenDev");
+  const Ref<MapInGameConfig> map = MapInGameConfig::Instance();
+  const Ref<Object> darkness = map->GetObject().FindChild("Darkness");
+  ASSERT_TRUE(darkness && darkness->IsActive());
+  for (const BoosterDefine kind : {BoosterDefine::Lightbulb, BoosterDefine::Lightbean}) {
+    DevBtnSetting& light = Switch(kind);
+    for (const bool isOn : {true, false, true}) {
+      light.toggle->SetOn(isOn);
+      driver.Wait(0.5f);
+      EXPECT_EQ(map->isDarkScene, isOn);
+      EXPECT_EQ(darkness->IsActive(), isOn) << isOn;  // never dark without the fish's light
+      EXPECT_EQ(map->mainLight->GetObject().IsActive(), isOn) << isOn;
+    }
+  }
 }
 
 using ReleaseProfileTest = ThirdLevelTest;

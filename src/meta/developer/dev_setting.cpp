@@ -82,6 +82,8 @@ void DevBtnSetting::UpdateActive() {
   if (boosterDefine != BoosterDefine::Lightbulb && boosterDefine != BoosterDefine::Lightbean) return;
   if (const Ref<MapInGameConfig> map = MapInGameConfig::Instance()) {
     map->isDarkScene = isOn;
+    // A dark map's shade goes with it: off, the map turns light rather than staying dark without the fish's light.
+    if (const Ref<Object> darkness = map->GetObject().FindChild("Darkness")) darkness->SetActive(isOn);
     if (const Ref<MainCharacter> fish = Main()) map->ActiveLight(fish->GetObject(), kLightSeconds);
   }
 }
