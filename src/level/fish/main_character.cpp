@@ -76,7 +76,10 @@ void MainCharacter::SetUp(int hitPoints, int startLevel, const MainCharacterConf
 }
 
 void MainCharacter::SetupMovementType() {
-  if (moveState) moveState->SetupMovementType(*this, &Model(), movementSmoothing);
+  if (!moveState) return;
+  // The testers' eight-direction switch holds for every level of the run.
+  moveState->use8Direction = Database::globalConfig()->use8Direction;
+  moveState->SetupMovementType(*this, &Model(), movementSmoothing);
 }
 
 void MainCharacter::StartLevel() {

@@ -21,6 +21,8 @@ void MainCharacterMoveState::SetupMovementType(MainCharacter& mainCharacter, Ref
   main = &mainCharacter;
   rigid = mainCharacter.Rigid();
   movementSmoothing = smoothing;
+  // Back to the slight tilt, the body no longer points where eight directions last turned it.
+  if (!use8Direction && rigid) rigid->GetObject().SetLocalRotation(0.f);
   mainCharacter.UpdateFlip();
 }
 

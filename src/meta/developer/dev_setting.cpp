@@ -51,6 +51,12 @@ void DevSetting::CloseDev() {
   openDevObj->SetActive(true);
 }
 
+// Until play begins the running level's spawner is not yet known as such, but a switch may already be used.
+Ref<BoosterSpawner> DevBtnSetting::Spawner() {
+  if (const Ref<BoosterSpawner> running = BoosterSpawner::Ins()) return running;
+  return Scene::Find<BoosterSpawner>();
+}
+
 Ref<MainCharacter> DevBtnSetting::Main() {
   if (!main) main = Scene::Find<MainCharacter>();
   return main;
@@ -58,10 +64,15 @@ Ref<MainCharacter> DevBtnSetting::Main() {
 
 void DevBtnSetting::ChangeActive(bool) { UpdateActive(); }
 
+void DevBtnSetting::SpawnAgain() {
+  if (!toggle->IsOn()) return;
+  if (const Ref<BoosterSpawner> spawner = Spawner()) spawner->SpawnNow(boosterDefine);
+}
+
 void DevBtnSetting::UpdateActive() {
   const bool isOn = toggle->IsOn();
   btn->SetInteractable(isOn);
-  if (const Ref<BoosterSpawner> spawner = BoosterSpawner::Ins()) {
+  if (const Ref<BoosterSpawner> spawner = Spawner()) {
     if (isOn) {
       spawner->ActiveBooster(boosterDefine, sample);
     } else {
@@ -71,6 +82,8 @@ void DevBtnSetting::UpdateActive() {
   if (boosterDefine != BoosterDefine::Lightbulb && boosterDefine != BoosterDefine::Lightbean) return;
   if (const Ref<MapInGameConfig> map = MapInGameConfig::Instance()) {
     map->isDarkScene = isOn;
+    // A dark map's shade goes with it: off, the map turns light rather than staying dark without the fish's light.
+    if (const Ref<Object> darkness = map->GetObject().FindChild("Darkness")) darkness->SetActive(isOn);
     if (const Ref<MainCharacter> fish = Main()) map->ActiveLight(fish->GetObject(), kLightSeconds);
   }
 }

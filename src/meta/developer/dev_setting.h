@@ -13,6 +13,7 @@ class VirtualCamera;
 
 namespace game {
 
+class BoosterSpawner;
 class MainCharacter;
 
 /// The testers' panel of a level: eight-direction movement, and the camera's size on a slider. Part of the level
@@ -50,11 +51,14 @@ class DevBtnSetting : public Component {
   Ref<ui::Button> btn;
 
   void ChangeActive(bool isOn);
+  /// One more pickup of the kind at once, while it is on.
+  void SpawnAgain();
   Ref<MainCharacter> Main();
 
  private:
   void OnEnable() override { btn->SetInteractable(toggle->IsOn()); }
   void UpdateActive();
+  static Ref<BoosterSpawner> Spawner();
 
   Ref<MainCharacter> main;
 };

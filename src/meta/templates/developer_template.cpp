@@ -1,8 +1,10 @@
 #include "meta/templates/developer_template.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "engine/core/enum_name.h"
+#include "engine/render/virtual_camera.h"
 #include "foundation/kit/kit.h"
 #include "level/game_controller.h"
 #include "meta/developer/dev_setting.h"
@@ -45,7 +47,7 @@ void AddBoosterSwitches(Object& parent) {
     // The button spawns one more at once, while the kind is on.
     const auto again = kit::RoundButton(cell, "Again", "ui/icon_plus", kit::Hue::Purple, 56)
                            .CenterAt(Anchor::TopRight, {-6, -6})
-                           .OnClick(setting, [&setting] { setting.ChangeActive(true); });
+                           .OnClick(setting, &DevBtnSetting::SpawnAgain);
     setting.btn = *again;
     toggle->OnChange(setting, &DevBtnSetting::ChangeActive);
   }
@@ -57,6 +59,8 @@ void AddDevPanel(Object& parent, GameController& controller) {
   const auto root = kit::Box(parent, "DevSetting");
   auto& dev = root.Add<DevSetting>();
   dev.cam = controller.virtualCamera;
+  // The slider's middle is the view that the level itself gives, so that a tester can always go back to it.
+  if (dev.cam) dev.defaultCamSize = dev.cam->orthographicSize;
 
   const auto open = kit::RoundButton(root, "OpenDev", "ui/icon_gear", kit::Hue::Purple, 104)
                         .CenterAt(Anchor::Left, {76, 200})
@@ -79,7 +83,8 @@ void AddDevPanel(Object& parent, GameController& controller) {
   slider->SetHandle(knob.GetRect());
   slider->onValueChanged.Add(dev, &DevSetting::SliderCameraSizeChange);
   dev.camSizeSlider = *slider;
-  dev.cameraValTxt = kit::Value(camera, "Size", "5", kit::Ink(44)).Flexible();
+  const std::string size = fmt::format("{}", std::round(dev.defaultCamSize * 100.f) / 100.f);
+  dev.cameraValTxt = kit::Value(camera, "Size", size, kit::Ink(44)).Flexible();
 
   AddBoosterSwitches(column);
 }

@@ -40,6 +40,11 @@ void BoosterSpawner::ActiveBooster(BoosterDefine boosterDefine, const Template& 
   lstSpawner.push_back(std::make_unique<BoosterSpawnObject>(config));
 }
 
+void BoosterSpawner::SpawnNow(BoosterDefine boosterDefine) {
+  if (!ProfileController::Ins()->IsTestEnviroment() || !isCanUpdate) return;
+  if (auto* entry = FindEntry(boosterDefine); entry && !entry->isPause) entry->Spawn();
+}
+
 BoosterSpawnObject* BoosterSpawner::FindEntry(BoosterDefine boosterDefine) const {
   for (const auto& entry : lstSpawner) {
     if (entry->sample.boostDefine == boosterDefine) return entry.get();

@@ -17,6 +17,8 @@ class BoosterSpawner : public SpawnerController<BoosterController, BoosterConfig
   /// Developer tools, which do nothing outside the test environment.
   void PauseSpawn(BoosterDefine boosterDefine, bool isPause);
   void ActiveBooster(BoosterDefine boosterDefine, const Template& sample);
+  /// One pickup of that kind at once, while the level runs and the kind spawns.
+  void SpawnNow(BoosterDefine boosterDefine);
 
  private:
   BoosterSpawnObject* FindEntry(BoosterDefine boosterDefine) const;
