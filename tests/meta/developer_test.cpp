@@ -53,7 +53,8 @@ class ThirdLevelTest : public GameTest {
 /// The third level in the test profile, with the developer panel in its interface.
 class DeveloperToolsTest : public ThirdLevelTest {
  protected:
-  DeveloperToolsTest() : ThirdLevelTest({.settingsFile = TestProfile()}) {}
+  explicit DeveloperToolsTest(engine::Vec2 screen = {540.f, 960.f})
+      : ThirdLevelTest({.settingsFile = TestProfile(), .screenSize = screen}) {}
   ~DeveloperToolsTest() override { Database::globalConfig()->use8Direction = false; }
 
   void Enter() {
@@ -71,17 +72,34 @@ class DeveloperToolsTest : public ThirdLevelTest {
   Ref<DevSetting> dev;
 };
 
-TEST_F(DeveloperToolsTest, TheCameraSliderSpansTheLevelsOwnViewAndShowsTheSize) {
-  Enter();
-  const float levelSize = dev->cam->orthographicSize;
+/// A taller phone than the level's reference shape, for which the level camera shows more of the water.
+class TallScreenDeveloperToolsTest : public DeveloperToolsTest {
+ protected:
+  TallScreenDeveloperToolsTest() : DeveloperToolsTest({540.f, 1170.f}) {}
+};
+
+void ExpectTheCameraSliderSpansTheLevelsOwnView(DevSetting& dev) {
+  const float levelSize = dev.cam->orthographicSize;
   const struct {
     float value, size;
   } cases[] = {{0.f, levelSize - 2.f}, {1.f, levelSize + 2.f}, {0.5f, levelSize}};
   for (const auto& [value, size] : cases) {
-    dev->camSizeSlider->SetValue(value);
-    EXPECT_FLOAT_EQ(dev->cam->orthographicSize, size) << value;
-    EXPECT_EQ(dev->cameraValTxt->GetText(), fmt::format("{}", std::round(size * 100.f) / 100.f)) << value;
+    dev.camSizeSlider->SetValue(value);
+    EXPECT_FLOAT_EQ(dev.cam->orthographicSize, size) << value;
+    EXPECT_EQ(dev.cameraValTxt->GetText(), fmt::format("{}", std::round(size * 100.f) / 100.f)) << value;
   }
+}
+
+TEST_F(DeveloperToolsTest, TheCameraSliderSpansTheLevelsOwnViewAndShowsTheSize) {
+  Enter();
+  ExpectTheCameraSliderSpansTheLevelsOwnView(*dev);
+}
+
+TEST_F(TallScreenDeveloperToolsTest, TheCameraSliderSpansTheViewFittedToTheScreen) {
+  Enter();
+  ASSERT_GT(dev->cam->orthographicSize, 12.f);  // more than the reference shape's 10.67
+  EXPECT_EQ(dev->cameraValTxt->GetText(), fmt::format("{}", std::round(dev->cam->orthographicSize * 100.f) / 100.f));
+  ExpectTheCameraSliderSpansTheLevelsOwnView(*dev);
 }
 
 TEST_F(DeveloperToolsTest, EightDirectionsPointsTheFishsNoseWhereItSwimsAndOffLevelsItAgain) {
