@@ -53,7 +53,8 @@ class ThirdLevelTest : public GameTest {
 /// The third level in the test profile, with the developer panel in its interface.
 class DeveloperToolsTest : public ThirdLevelTest {
  protected:
-  DeveloperToolsTest() : ThirdLevelTest({.settingsFile = TestProfile()}) {}
+  explicit DeveloperToolsTest(engine::Vec2 screen = {540.f, 960.f})
+      : ThirdLevelTest({.settingsFile = TestProfile(), .screenSize = screen}) {}
   ~DeveloperToolsTest() override { Database::globalConfig()->use8Direction = false; }
 
   void Enter() {
@@ -71,44 +72,78 @@ class DeveloperToolsTest : public ThirdLevelTest {
   Ref<DevSetting> dev;
 };
 
-TEST_F(DeveloperToolsTest, TheCameraSliderSpansTheLevelsOwnViewAndShowsTheSize) {
-  Enter();
-  const float levelSize = dev->cam->orthographicSize;
+/// A taller phone than the level's reference shape, for which the level camera shows more of the water.
+class TallScreenDeveloperToolsTest : public DeveloperToolsTest {
+ protected:
+  TallScreenDeveloperToolsTest() : DeveloperToolsTest({540.f, 1170.f}) {}
+};
+
+void ExpectTheCameraSliderSpansTheLevelsOwnView(DevSetting& dev) {
+  const float levelSize = dev.cam->orthographicSize;
   const struct {
     float value, size;
   } cases[] = {{0.f, levelSize - 2.f}, {1.f, levelSize + 2.f}, {0.5f, levelSize}};
   for (const auto& [value, size] : cases) {
-    dev->camSizeSlider->SetValue(value);
-    EXPECT_FLOAT_EQ(dev->cam->orthographicSize, size) << value;
-    EXPECT_EQ(dev->cameraValTxt->GetText(), fmt::format("{}", std::round(size * 100.f) / 100.f)) << value;
+    dev.camSizeSlider->SetValue(value);
+    EXPECT_FLOAT_EQ(dev.cam->orthographicSize, size) << value;
+    EXPECT_EQ(dev.cameraValTxt->GetText(), fmt::format("{}", std::round(size * 100.f) / 100.f)) << value;
   }
 }
 
-TEST_F(DeveloperToolsTest, EightDirectionsTurnsTheWholeFishAtOnceAndOffLevelsItAgain) {
+TEST_F(DeveloperToolsTest, TheCameraSliderSpansTheLevelsOwnViewAndShowsTheSize) {
+  Enter();
+  ExpectTheCameraSliderSpansTheLevelsOwnView(*dev);
+}
+
+TEST_F(TallScreenDeveloperToolsTest, TheCameraSliderSpansTheViewFittedToTheScreen) {
+  Enter();
+  ASSERT_GT(dev->cam->orthographicSize, 12.f);  // more than the reference shape's 10.67
+  EXPECT_EQ(dev->cameraValTxt->GetText(), fmt::format("{}", std::round(dev->cam->orthographicSize * 100.f) / 100.f));
+  ExpectTheCameraSliderSpansTheLevelsOwnView(*dev);
+}
+
+TEST_F(DeveloperToolsTest, EightDirectionsPointsTheFishsNoseWhereItSwimsAndOffLevelsItAgain) {
   Enter();
   Play("tap DevSetting/OpenDev\ntap EightDirections/Toggle\ntap DevSetting/Panel/Close");
   EXPECT_TRUE(Database::globalConfig()->use8Direction);
   const Ref<MainCharacter> fish = GameController::Ins()->MainChar();
   Object& body = fish->Rigid()->GetObject();
-  // Right and up on the stick.
-  Input::PointerDown(0, {150.f, 250.f});
-  driver.Frame();
-  Input::PointerMove(0, {250.f, 350.f});
-  driver.Wait(0.2f);
-  EXPECT_NEAR(body.LocalRotation(), -45.f, 1.f);
-  Input::PointerUp(0, {250.f, 350.f});
-  driver.Frame();
+  // Where the picture's nose points in the world: it is drawn looking right, and mirrored while it looks left.
+  const auto nose = [&body] { return engine::AngleOf(body.WorldMatrix().x); };
+  const auto steer = [this](Vec2 to) {
+    Input::PointerDown(0, {150.f, 250.f});
+    driver.Frame();
+    Input::PointerMove(0, to);
+    driver.Wait(0.2f);
+  };
+  const auto release = [this](Vec2 at) {
+    Input::PointerUp(0, at);
+    driver.Frame();
+  };
+  const struct {
+    Vec2 to;
+    float heading;
+    bool facingRight;
+  } cases[] = {{{250.f, 350.f}, 45.f, true},
+               {{250.f, 150.f}, -45.f, true},
+               {{50.f, 350.f}, 135.f, false},
+               {{50.f, 150.f}, -135.f, false},
+               {{150.f, 350.f}, 90.f, false}};
+  for (const auto& [to, heading, facingRight] : cases) {
+    steer(to);
+    EXPECT_EQ(fish->facingRight, facingRight) << heading;
+    EXPECT_NEAR(engine::DeltaAngle(nose(), heading), 0.f, 1.f) << heading;
+    release(to);
+    EXPECT_NEAR(engine::DeltaAngle(nose(), heading), 0.f, 1.f) << heading;  // held once the stick lets go
+  }
 
   Play("tap DevSetting/OpenDev\ntap EightDirections/Toggle\ntap DevSetting/Panel/Close");
   EXPECT_FALSE(Database::globalConfig()->use8Direction);
   EXPECT_EQ(body.LocalRotation(), 0.f);
-  Input::PointerDown(0, {150.f, 250.f});
-  driver.Frame();
-  Input::PointerMove(0, {250.f, 350.f});
-  driver.Wait(0.2f);
+  steer({250.f, 350.f});
   EXPECT_EQ(body.LocalRotation(), 0.f);
-  Input::PointerUp(0, {250.f, 350.f});
-  driver.Frame();
+  EXPECT_NEAR(nose(), 0.f, 0.01f);
+  release({250.f, 350.f});
 }
 
 TEST_F(DeveloperToolsTest, ABoosterSwitchForcesItsKindPausesItAndItsButtonAddsOneAtOnce) {

@@ -34,6 +34,8 @@ class CameraScaler : public ScreenFittedSize {
   /// The size last applied, and the screen that it was for, as (height, width).
   float SizeValue() const { return sizeValue; }
   Vec2 ScreenSize() const { return screenSize; }
+  /// The size that it gives the screen as it is now, though it has not been applied yet.
+  float FittedSize() const { return SizeFor(masterRatio); }
 
  private:
   void OnCreate() override;

@@ -50,7 +50,8 @@ void MainCharacterMoveState::UpdateState() {
   if (fish.anim) fish.anim->SetTimeScale(deflection == 0.f ? 1.f : std::min(1.f + kPaceBoost * deflection, kMaxPace));
 
   if (use8Direction) {
-    if (deflection > 0.f) rigid->GetObject().SetLocalRotation(engine::AngleOf(direction) - 90.f);
+    // The fish is drawn nose to the right and mirrored when it looks left, so the angle is taken as it looks.
+    if (deflection > 0.f) rigid->GetObject().SetLocalRotation(engine::AngleOf(Facing(direction)));
   } else {
     Tilt(direction);
   }
@@ -72,12 +73,15 @@ Vec2 MainCharacterMoveState::KeepInMap(Vec2 velocity) const {
   return allowed == next ? velocity : (allowed - inside) / Time::kPhysicsStep;
 }
 
+Vec2 MainCharacterMoveState::Facing(Vec2 direction) const {
+  return {main->facingRight ? direction.x : -direction.x, direction.y};
+}
+
 void MainCharacterMoveState::Tilt(Vec2 direction) {
   if (!main->display) return;
   Object& display = *main->display;
   // Nose up is positive whichever way the fish looks.
-  const float angle =
-      direction == Vec2() ? 0.f : engine::AngleOf({main->facingRight ? direction.x : -direction.x, direction.y});
+  const float angle = direction == Vec2() ? 0.f : engine::AngleOf(Facing(direction));
   const float target = std::clamp(angle, -kMaxTilt, kMaxTilt);
   // Called on frames and on physics steps alike, it turns by the game time since it last turned, so that the lean
   // keeps one pace at any frame rate.

@@ -25,6 +25,8 @@ class MainCharacterMoveState : public FishMoveState {
   /// The velocity that keeps it inside the map in the next step.
   Vec2 KeepInMap(Vec2 velocity) const;
   void Tilt(Vec2 direction);
+  /// The direction as the fish's own picture sees it: mirrored while it looks left.
+  Vec2 Facing(Vec2 direction) const;
 
   Ref<MainCharacter> main;
   Ref<Body> rigid;

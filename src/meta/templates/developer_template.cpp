@@ -5,6 +5,7 @@
 
 #include "engine/core/enum_name.h"
 #include "engine/render/virtual_camera.h"
+#include "foundation/display/camera_scaler.h"
 #include "foundation/kit/kit.h"
 #include "level/game_controller.h"
 #include "meta/developer/dev_setting.h"
@@ -59,8 +60,12 @@ void AddDevPanel(Object& parent, GameController& controller) {
   const auto root = kit::Box(parent, "DevSetting");
   auto& dev = root.Add<DevSetting>();
   dev.cam = controller.virtualCamera;
-  // The slider's middle is the view that the level itself gives, so that a tester can always go back to it.
-  if (dev.cam) dev.defaultCamSize = dev.cam->orthographicSize;
+  // The slider's middle is the view that the level itself gives, so that a tester can always go back to it: the one
+  // fitted to the screen's shape, which the camera takes only in its first frame.
+  if (dev.cam) {
+    const Ref<CameraScaler> scaler = dev.cam->GetObject().Get<CameraScaler>();
+    dev.defaultCamSize = scaler ? scaler->FittedSize() : dev.cam->orthographicSize;
+  }
 
   const auto open = kit::RoundButton(root, "OpenDev", "ui/icon_gear", kit::Hue::Purple, 104)
                         .CenterAt(Anchor::Left, {76, 200})
