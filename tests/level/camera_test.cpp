@@ -61,6 +61,16 @@ TEST_F(CameraRigTest, AShakeWithoutTimeLeavesTheCameraStillAndLaterShakesWork) {
   EXPECT_EQ(lens.shakeAmplitude, shaker.intensity);
 }
 
+TEST_F(CameraRigTest, ANewerShakeReceiverTakesTheSignalFromTheOlder) {
+  Object& other = Object::Create("OtherCamera");
+  auto& otherLens = other.Add<engine::VirtualCamera>();
+  other.Add<StressReceiver2D>().cam = otherLens;
+  RunFrames(1);
+  GameEvent::OnShakeCamera();
+  EXPECT_EQ(lens.shakeAmplitude, 0.f);
+  EXPECT_GT(otherLens.shakeAmplitude, 0.f);
+}
+
 TEST_F(CameraRigTest, TheSlackFollowsTheStageAndAStageWithoutAnEntryKeepsIt) {
   deadZone.SetUp({{0.05f, 0.5f, 0}, {0.1f, 0.7f, 2}});
   EXPECT_FLOAT_EQ(lens.deadZone.x, 0.05f);
@@ -118,6 +128,15 @@ TEST_F(LightTest, ASecondSetupStillTakesOneStageABean) {
   light.Setup(fish);
   GameEvent::OnBoosterLightbean(5.f);
   EXPECT_EQ(light.CurLevel(), LightFollowTarget::LevelLight::Stage_1);
+}
+
+TEST_F(LightTest, ANewerLightTakesThePickupsFromTheOlder) {
+  LightFollowTarget& newer = Object::Create("NewerLight").Add<LightFollowTarget>();
+  newer.Setup(fish);
+  GameEvent::OnBoosterLightbean(5.f);
+  GameEvent::OnBoosterLightbulb(5.f);
+  EXPECT_EQ(light.CurLevel(), LightFollowTarget::LevelLight::Stage_0);
+  EXPECT_EQ(newer.CurLevel(), LightFollowTarget::LevelLight::Stage_3);
 }
 
 TEST_F(LightTest, ABulbOpensItFullyAndItFollowsTheFish) {

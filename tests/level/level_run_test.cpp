@@ -76,6 +76,18 @@ TEST_F(LevelRun, AScoreWithWordsEarnedAtTheSideOfTheScreenLingersWholeOnIt) {
   EXPECT_LE(label.rectTrans->AnchoredPosition().x + halfText, halfScreen);
 }
 
+TEST_F(LevelRun, ANewerScoreTextTakesTheTotalFromTheOlder) {
+  const ui::Text& shown = *Level().uiInGame->scoreTxt;
+  const std::string before = shown.GetText();
+  Object& other = Object::Create("OtherScore");
+  auto& newer = other.Add<FloatingTextController>();
+  newer.controller = Level();
+  newer.totalScoreTxt = other.AddChild("Total").Add<ui::Text>();
+  Level().report.SetTotalScore(1234);
+  EXPECT_EQ(newer.totalScoreTxt->GetText(), "1,234");
+  EXPECT_EQ(shown.GetText(), before);
+}
+
 TEST_F(LevelRun, WhatFollowsTheFishOnScreenKeepsToItAsTheViewFollowsTheFish) {
   UIIngame& hub = *Level().uiInGame;
   hub.ShowUiPoision(Fish().GetObject(), 10.f);

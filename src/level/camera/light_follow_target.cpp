@@ -7,11 +7,9 @@ namespace game {
 void LightFollowTarget::Setup(Ref<Object> followed) {
   target = followed;
   curLevel = LevelLight::Stage_0;
-  // Once, however often the level starts again.
-  GameEvent::OnBoosterLightbulb->Remove(this);
-  GameEvent::OnBoosterLightbean->Remove(this);
-  GameEvent::OnBoosterLightbulb->Add(this, [this](float) { LightAll(); });
-  GameEvent::OnBoosterLightbean->Add(this, [this](float) { LightUp(); });
+  // The level's one light answers the pickups, however often the level starts again.
+  GameEvent::OnBoosterLightbulb->Set(this, [this](float) { LightAll(); });
+  GameEvent::OnBoosterLightbean->Set(this, [this](float) { LightUp(); });
 }
 
 void LightFollowTarget::ActiveLight(float delay, float duration) {

@@ -6,7 +6,7 @@
 
 namespace game {
 
-void StressReceiver2D::OnStart() { GameEvent::OnShakeCamera->Add(this, &StressReceiver2D::ShakeCamera); }
+void StressReceiver2D::OnStart() { GameEvent::OnShakeCamera->Set(this, &StressReceiver2D::ShakeCamera); }
 
 void StressReceiver2D::ShakeCamera() {
   if (timer != 0.f || *UIIngame::isEnd || !cam) return;

@@ -33,7 +33,7 @@ Color ScoreColor(int value) {
 }  // namespace
 
 void FloatingTextController::OnCreate() {
-  GameEvent::OnUpdateScore->Add(this, [this] {
+  GameEvent::OnUpdateScore->Set(this, [this] {
     if (totalScoreTxt && controller) totalScoreTxt->SetText(StringExt::ToStringEnUs(controller->report.TotalScore()));
   });
 }
