@@ -147,5 +147,26 @@ TEST_F(TopbarTest, TheChaptersGoOnCountingEachTimeTheLevelsComeRound) {
   }
 }
 
+// A numbered title keeps its number in the new language, where the label alone would say only "Chapter".
+TEST_F(TopbarTest, ALanguageChosenInTheSettingsRewritesTheChapterTitleWithItsNumber) {
+  OpenLobby();
+  Play("wait 1");  // the strip is built once the lobby is in
+  const ui::Text& title = *Topbar::Ins()->chapterTxt;
+  ASSERT_EQ(title.GetText(), "Sunlit Lagoon");
+  const auto choose = [this](int language) {
+    Play(
+        fmt::format("tap Settings\nuntil tappable SettingDialog/Close\ntap SettingDialog/Language{}\n"
+                    "tap SettingDialog/Close\nuntil gone SettingDialog",
+                    language));
+  };
+  choose(2);
+  EXPECT_EQ(title.GetText(), "Sonnenlagune");
+
+  Save().curLevel = 61;  // the levels have come round once
+  Save().curConfig = 1;
+  choose(1);
+  EXPECT_EQ(title.GetText(), "Capítulo 8");
+}
+
 }  // namespace
 }  // namespace game
