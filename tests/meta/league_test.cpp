@@ -176,6 +176,11 @@ TEST_F(LeagueTest, SkippingHurriesEachPhaseOnce) {
   auto& dialog = Find<LeagueDialog>();
   Play("tap LeagueDialog/Skip\nwait 0.1");
   EXPECT_EQ(dialog.userLeagueCurrentInfo_Skip_CanvasGroup->Alpha(), 1.f) << "the final row at once";
+  // As the count would have ended: the new starfish in the old place, from which the board then climbs.
+  const int oldRank = dialog.leaderboardUI->oldUserDataWithOldScore.rank;
+  ASSERT_GT(oldRank, 2);
+  EXPECT_EQ(dialog.userLeagueCurrentInfo_Skip->rankTxt->GetText(), std::to_string(oldRank));
+  EXPECT_EQ(dialog.userLeagueCurrentInfo_Skip->scoreTxt->GetText(), "29");
   EXPECT_FALSE(dialog.continueButtonObj->IsActive()) << "the climb is still to come";
   Play("wait 1.5\ntap LeagueDialog/Skip\nwait 0.1");
   EXPECT_EQ(dialog.leaderboardUI_Skip_CanvasGroup->Alpha(), 1.f);

@@ -40,7 +40,8 @@ void LeagueDialog::OnShow() {
 void LeagueDialog::UpdateUI() {
   const LeaderboardSaveData& league = *LeaderboardSaveData::Ins();
   userLeagueCurrentInfo->SetUp(leaderboardUI->oldUserDataWithOldScore);
-  userLeagueCurrentInfo_Skip->SetUp(league.userLeagueData);
+  // Where the count ends: the new score in the old place, from which the board climbs to the new rank.
+  userLeagueCurrentInfo_Skip->SetUp(leaderboardUI->oldUserData);
   leaderboardUI_Skip->SetUp(league.leaderboardData);
 
   Show(userLeagueCurrentInfo_CanvasGroup, true);
