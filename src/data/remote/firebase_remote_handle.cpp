@@ -58,6 +58,16 @@ class Values {
         throw std::out_of_range("a reward in gold is below zero");
       }
     }
+    if constexpr (std::same_as<Record, SkillRemoteConfig>) {
+      // The suck cone closes only after a time above zero, and pulls its catch in only at a speed above zero: else it
+      // would stay open for the rest of the life, or hold the fish it caught still, or push them off.
+      const auto isEndless = [](const SkillConfigData& skill) {
+        return skill.skillType == SkillType::Suck && (skill.duration <= 0 || skill.valueBoost <= 0);
+      };
+      if (std::ranges::any_of(record.skillConfig, isEndless)) {
+        throw std::out_of_range("the suck must last and pull for more than zero");
+      }
+    }
   }
 
   const platform::ConfigValues& all;
