@@ -13,6 +13,8 @@ namespace game {
 namespace {
 
 constexpr float kDefaultTapToContinueSeconds = 2;
+// Until the prompt shows, the win panel's only way on is the video that multiplies the gold.
+constexpr float kLongestTapToContinueSeconds = 10;
 constexpr int kDefaultPreBoosterLevel = 2;
 constexpr int kMaxTreasureAds = 100;  // the track draws a step for each
 
@@ -86,7 +88,8 @@ bool FirebaseRemoteHandle::UpdateSuccess(const platform::ConfigValues& allValues
     SplashView::Theme = static_cast<Theme>(values.Get("Theme", static_cast<int>(Theme::Normal)));
     SplashView::GameTutorialEnable = values.Get("GameTutorial", true);
     hub.ratingRemote = isLocked ? packagedRating : values.Get("GameReview", packagedRating);
-    timeShowTapToContinue = values.Get("TimeTapToContinue", kDefaultTapToContinueSeconds);
+    timeShowTapToContinue =
+        std::min(values.Get("TimeTapToContinue", kDefaultTapToContinueSeconds), kLongestTapToContinueSeconds);
     if (!isLocked) {
       levelConfigName = values.Get<std::string>("LevelConfigName", kDefaultLevelConfigName);
       Log::Info("LevelConfigName: {}", *levelConfigName);
