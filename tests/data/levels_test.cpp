@@ -102,6 +102,7 @@ TEST_F(Levels, AHostileFileIsRefusedByTheKeyAtFault) {
       {R"({"level": "one"})", "levelConfig[0].level"},
       {R"({}, {"level": 1e12})", "levelConfig[1].level"},
       {R"({"timeLimit": 9223372036854775000})", "timeLimit"},
+      {R"({"gameMode": 2, "timeLimit": -3000})", "timeLimit"},
       {R"({"gameMode": 7})", "gameMode"},
       {R"({"keyTipWin": "pearls"})", "keyTipWin"},
       {R"({"mainCharacter": []})", "mainCharacter"},

@@ -28,6 +28,8 @@ float MostFishAlive(const LevelRemoteConfigData& level) {
 /// What makes a well-formed entry one that the rules cannot play; empty when nothing does.
 std::string_view ProblemOf(const LevelRemoteConfigData& level) {
   if (engine::EnumName(level.gameMode).empty()) return "gameMode is not a known mode";
+  // A clock that starts below zero never runs out, and its time counts against the score.
+  if (level.timeLimit < 0) return "timeLimit is below zero";
   if (MostFishAlive(level) > kMaxFishInLevel) return "fishStatFl asks for too many fish at once";
   if (!level.mainCharacter) return {};
   const std::vector<float>& steps = level.mainCharacter->expLevelUp;
