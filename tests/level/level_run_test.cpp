@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/database.h"
+#include "data/remote/firebase_remote_handle.h"
 #include "data/save/user_save_data.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_output.h"
@@ -569,6 +570,24 @@ TEST_F(SkillRun, ASkillTappedWhileTheFishIsGoneIsNotSpent) {
 
   Play("wait 4\ntap Suck");  // back in the water, the skill is there at once
   EXPECT_TRUE(Fish().isSuck);
+}
+
+/// A suck from the server that would never close, or would pull nothing in: the cone would stay open for the rest of
+/// the life, swallowing all that it met, and the fish could not turn round; or it would hold what it caught still.
+TEST_F(SkillRun, ASuckFromTheServerThatNeverEndsOrPullsIsRefused) {
+  const SkillConfigData packaged = *Database::skillConfig()->SuckConfig();
+  for (const char* served : {R"("duration": 0)", R"("duration": -2)", R"("valueBoost": 0)", R"("valueBoost": -5)"}) {
+    FirebaseRemoteHandle::UpdateSuccess(
+        {{"SkillFishConfig", fmt::format(R"({{"skillConfig": [{{"skillType": 1, {}}}]}})", served)}});
+    const SkillConfigData& suck = *Database::skillConfig()->SuckConfig();
+    EXPECT_EQ(std::pair(suck.duration, suck.valueBoost), std::pair(packaged.duration, packaged.valueBoost)) << served;
+
+    Play("until tappable Suck\ntap Suck");
+    ASSERT_TRUE(Fish().isSuck);
+    driver.Wait(packaged.duration + 0.5f);
+    EXPECT_FALSE(Fish().isSuck) << served;
+    EXPECT_FALSE(Fish().fov->GetObject().IsActive()) << served;
+  }
 }
 
 /// A lost fish on its way back in, above the water: after its comeback, or after a revive from the lose panel. The

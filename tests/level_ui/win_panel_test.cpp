@@ -1,4 +1,5 @@
 #include "data/database.h"
+#include "data/remote/firebase_remote_handle.h"
 #include "data/save/user_save_data.h"
 #include "engine/ui/rect_transform.h"
 #include "level/game_controller.h"
@@ -64,6 +65,18 @@ TEST_F(WinPanel, AVideoThatIsClosedEarlyPaysNothingAndOffersTheMultiplierAgain) 
       "until tappable HouseAd/Close\ntap HouseAd/Close\nuntil tappable UIWin/Multiplier/Multiply\nuntil tappable "
       "UIWin/Continue");
   EXPECT_EQ(Gold(), goldAfterWin);
+}
+
+/// A server that makes the player wait for the prompt longer than anyone would: until it shows, the only way on is
+/// the video.
+class WinPanelWait : public GameTest {};
+
+TEST_F(WinPanelWait, TheTapToContinueShowsWithinTenSecondsWhateverTheServerSays) {
+  Play("set /tutorialStep 99\nset /curLevel 3\nplay 1\nuntil tappable UIWin/Collect");
+  FirebaseRemoteHandle::UpdateSuccess({{"TimeTapToContinue", "86400"}});  // as an update while the game runs
+  Play("tap UIWin/Collect\nwait 10.5");
+  EXPECT_TRUE(driver.IsTappable("UIWin/Continue"));
+  Play("tap UIWin/Continue\nuntil scene Lobby");
 }
 
 class TimedWinPanel : public GameTest {};

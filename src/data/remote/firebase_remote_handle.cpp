@@ -13,6 +13,8 @@ namespace game {
 namespace {
 
 constexpr float kDefaultTapToContinueSeconds = 2;
+// Until the prompt shows, the win panel's only way on is the video that multiplies the gold.
+constexpr float kLongestTapToContinueSeconds = 10;
 constexpr int kDefaultPreBoosterLevel = 2;
 constexpr int kMaxTreasureAds = 100;  // the track draws a step for each
 
@@ -58,6 +60,16 @@ class Values {
         throw std::out_of_range("a reward in gold is below zero");
       }
     }
+    if constexpr (std::same_as<Record, SkillRemoteConfig>) {
+      // The suck cone closes only after a time above zero, and pulls its catch in only at a speed above zero: else it
+      // would stay open for the rest of the life, or hold the fish it caught still, or push them off.
+      const auto isEndless = [](const SkillConfigData& skill) {
+        return skill.skillType == SkillType::Suck && (skill.duration <= 0 || skill.valueBoost <= 0);
+      };
+      if (std::ranges::any_of(record.skillConfig, isEndless)) {
+        throw std::out_of_range("the suck must last and pull for more than zero");
+      }
+    }
   }
 
   const platform::ConfigValues& all;
@@ -76,7 +88,8 @@ bool FirebaseRemoteHandle::UpdateSuccess(const platform::ConfigValues& allValues
     SplashView::Theme = static_cast<Theme>(values.Get("Theme", static_cast<int>(Theme::Normal)));
     SplashView::GameTutorialEnable = values.Get("GameTutorial", true);
     hub.ratingRemote = isLocked ? packagedRating : values.Get("GameReview", packagedRating);
-    timeShowTapToContinue = values.Get("TimeTapToContinue", kDefaultTapToContinueSeconds);
+    timeShowTapToContinue =
+        std::min(values.Get("TimeTapToContinue", kDefaultTapToContinueSeconds), kLongestTapToContinueSeconds);
     if (!isLocked) {
       levelConfigName = values.Get<std::string>("LevelConfigName", kDefaultLevelConfigName);
       Log::Info("LevelConfigName: {}", *levelConfigName);

@@ -1,5 +1,6 @@
 #include "data/remote/level_remote_config.h"
 
+#include "data/config/boosters/booster_database.h"
 #include "data/config/levels/level_search.h"
 #include "data/database.h"
 #include "data/remote/bounded_reader.h"
@@ -25,9 +26,22 @@ float MostFishAlive(const LevelRemoteConfigData& level) {
   return total;
 }
 
+/// A pickup that would come in every frame, take something away, or stop the fish where it swims. A kind without a
+/// pickup never comes, whatever its values.
+bool IsUnplayable(const BoosterConfigRemoteData& booster) {
+  if (!BoosterDatabase::Ins()->GetBooster(booster.boostDefine)) return false;
+  return booster.timeCountdown.x <= 0 || booster.valueBoost < 0 || booster.durationBoost < 0 ||
+         (booster.boostDefine == BoosterDefine::Speed_Boost && booster.valueBoost <= 0);
+}
+
 /// What makes a well-formed entry one that the rules cannot play; empty when nothing does.
 std::string_view ProblemOf(const LevelRemoteConfigData& level) {
   if (engine::EnumName(level.gameMode).empty()) return "gameMode is not a known mode";
+  // A clock that starts below zero never runs out, and its time counts against the score.
+  if (level.timeLimit < 0) return "timeLimit is below zero";
+  if (ListExt::HaveAny(level.boostConfig.boosterConfig, IsUnplayable)) {
+    return "boostConfig needs a wait above 0 between pickups, no value below 0 and a speed above 0";
+  }
   if (MostFishAlive(level) > kMaxFishInLevel) return "fishStatFl asks for too many fish at once";
   if (!level.mainCharacter) return {};
   const std::vector<float>& steps = level.mainCharacter->expLevelUp;
