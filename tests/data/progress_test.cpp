@@ -164,12 +164,16 @@ TEST_F(League, ATieIsNoRankUp) {
   }
 }
 
-TEST_F(League, AStaleTableIsReplacedUnlessAPromotionWaits) {
+TEST_F(League, AStaleTableIsReplacedOnceTheLobbyHasNoClimbOrPromotionLeftToShow) {
   Board();
   Save().userInfo.starfishCollected = 120;
+  Restart();
+  EXPECT_EQ(Board().userLeagueTier, LeagueTier::Bronze) << "the starfish are still to be counted on this board";
+  Board().userLeagueData.score = 120;  // counted, and the climb ended at the top
+  Board().ForceSave();
   Save().isShowNewLeague = true;
   Restart();
-  EXPECT_EQ(Board().userLeagueTier, LeagueTier::Bronze);
+  EXPECT_EQ(Board().userLeagueTier, LeagueTier::Bronze) << "the promotion is still to be shown";
   Save().isShowNewLeague = false;
   Restart();
   EXPECT_EQ(Board().userLeagueTier, LeagueTier::Silver);

@@ -101,13 +101,15 @@ bool LeaderboardSaveData::Read(const Json& stored) { return ReadLeniently(stored
 std::string LeaderboardSaveData::Write() const { return engine::JsonWriter::ToText(*this); }
 
 void LeaderboardSaveData::Load() {
-  // A promotion that is still to be shown starts from the old league and its table.
-  const bool awaitsPromotion =
-      UserSaveData::Ins()->isShowNewLeague && Database::leaderboardConfig()->GetLeagueConfig(userLeagueTier);
-  const LeagueTier tier = awaitsPromotion ? userLeagueTier : IdentifyLeague(LiveScore());
+  // What the lobby has still to show starts from the old league and its table: a promotion, or starfish that the
+  // board has not counted yet, whose climb may end in one. A table made for the live score would move a player who
+  // quit straight after such a level up a league without the count, the climb or the promotion.
+  const bool awaitsLobby = (UserSaveData::Ins()->isShowNewLeague || LiveScore() > userLeagueData.score) &&
+                           Database::leaderboardConfig()->GetLeagueConfig(userLeagueTier);
+  const LeagueTier tier = awaitsLobby ? userLeagueTier : IdentifyLeague(LiveScore());
   const bool holdsPlayer = ListExt::HaveAny(leaderboardData, &Row::isMainUser) && userLeagueData.rank >= 1 &&
                            userLeagueData.rank <= std::ssize(leaderboardData);
-  if (holdsPlayer && (awaitsPromotion || (tier == userLeagueTier && Fits(leaderboardData, League(tier))))) return;
+  if (holdsPlayer && (awaitsLobby || (tier == userLeagueTier && Fits(leaderboardData, League(tier))))) return;
   userLeagueTier = tier;
   GetNewLeaderboardData();
 }
