@@ -1,5 +1,7 @@
 #include "lobby/topbar/topbar.h"
 
+#include <limits>
+
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -107,6 +109,21 @@ TEST_F(TopbarTest, ASpendingWhileCoinsFlyInDropsTheCountByThePriceAndItCountsUpT
   EXPECT_EQ(counted(), "0");
   Play("wait 0.1");
   EXPECT_EQ(counted(), "20");
+}
+
+// A balance at the top of its range takes in no more gold; its coins count up to it and stop there.
+TEST_F(TopbarTest, CoinsThatWouldPassTheLargestBalanceCountUpToItAndStop) {
+  OpenLobby(3, std::numeric_limits<int>::max() - 47);
+  Play("wait 0.5");
+  const Topbar& bar = *Topbar::Ins();
+  Save().currency.AddCurrency(CurrencyDefine::GOLD, 100, /*isRunAnim=*/true);  // coins of 33, 33 and 34
+  EXPECT_EQ(Gold(), std::numeric_limits<int>::max());
+  Play("wait 1.35");
+  EXPECT_EQ(bar.updateTxt->GetText(), "2,147,483,633");
+  Play("wait 0.1");
+  EXPECT_EQ(bar.updateTxt->GetText(), "2,147,483,647");
+  Play("wait 0.1");
+  EXPECT_EQ(bar.updateTxt->GetText(), "2,147,483,647");
 }
 
 class TopbarButtonTest : public TopbarTest, public testing::WithParamInterface<std::string> {};

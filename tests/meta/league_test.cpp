@@ -155,6 +155,28 @@ TEST_F(LeagueTest, TheLaddersNamesShareTheSizeOfTheOneThatShrankMost) {
   EXPECT_EQ(sizes(), first);
 }
 
+// A long career in the top league: the player's score, however long, stays whole and inside its box, both in the
+// board and in the row below it.
+TEST_F(LeagueTest, ALongCareersScoreStaysInsideItsBox) {
+  OpenLobby();
+  for (const int starfish : {999, 123456, 1234567, 123456789}) {
+    Join(LeagueTier::Champion, starfish);
+    Play("tap League\nuntil tappable LeaderboardDialog/Close\nwait 1.5");
+    int checked = 0;
+    for (const Ref<LeaderboardScrollerItem>& row : engine::Scene::FindAll<LeaderboardScrollerItem>()) {
+      if (!row->GetObject().IsActiveInScene() || !row->data.isMainUser) continue;
+      ++checked;
+      const Rect box = ui::RectOf(row->tailPart->GetObject()).ScreenRect();
+      const Rect score = ui::RectOf(*row->scoreTxt->GetObject().Parent()).ScreenRect();
+      EXPECT_TRUE(box.Contains(score.min) && box.Contains(score.max)) << starfish;
+      EXPECT_EQ(row->scoreTxt->PlainText(), std::to_string(starfish));
+      EXPECT_EQ(row->scoreTxt->Arranged().LineCount(), 1) << starfish;
+    }
+    EXPECT_EQ(checked, 2) << "the player's row on the board and below it";
+    Play("tap LeaderboardDialog/Close\nuntil gone LeaderboardDialog");
+  }
+}
+
 TEST_F(LeagueTest, ThePlainBoardSourceAnswersTenEmptyRowsOfTheRowDesign) {
   OpenLobby();
   Play("tap League\nuntil LeaderboardDialog\nwait 1.5");

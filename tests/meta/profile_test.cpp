@@ -1,3 +1,6 @@
+#include <limits>
+#include <string>
+
 #include "data/data_test.h"
 #include "data/save/leaderboard_save_data.h"
 #include "engine/ui/rect_transform.h"
@@ -75,6 +78,17 @@ TEST_F(Profile, StagesAndLanguageAreWrittenAsAnalyticsAndTheScreenExpect) {
   view->Hide();
   driver.Wait(1);
   EXPECT_THAT(Sent("profile_close"), ElementsAre(HasSubstr("language:error")));
+}
+
+// Each fish's count stops at the end of its range, and so does their sum.
+TEST_F(Profile, TheFishEatenStopAtTheLargestCountRatherThanWrapRound) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  Save().inventory.fishAchievements = {{.nameFish = "sardine", .progess = kMost},
+                                       {.nameFish = "goby", .progess = kMost},
+                                       {.nameFish = "anthias", .progess = 7}};
+  const Ref<View> view = DialogManager::Ins()->Show(UIViewId::Dialogs::UserProfileDialog);
+  driver.Wait(1);
+  EXPECT_EQ(static_cast<UserProfileDialog&>(*view).fishEatenTxt->GetText(), std::to_string(kMost));
 }
 
 TEST_F(Profile, TheLanguageListShadesWhatHangsOverTheDialogsRimToo) {

@@ -1,7 +1,9 @@
 #include <functional>
 
 #include "data/save/user_save_data.h"
+#include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
+#include "foundation/view/dialog_manager.h"
 #include "meta/offers/offer_gold_dialog.h"
 #include "meta/shop/detail_booster.h"
 #include "meta/shop/shop_dialog.h"
@@ -44,6 +46,42 @@ TEST_F(ShopTest, TheAmountIsAWholeNumberFromOneTo9999) {
   // Typed by the player, through the field's own limits.
   Play("tap ShopDialog/Amount\ntype \\b12000\\n");
   EXPECT_EQ(detail.amountIF->GetText(), "9999");
+}
+
+// The most the panel sells of the dearest booster: its price, in the shop and in the bag, stays whole on its button.
+TEST_F(ShopTest, TheLargestPriceStaysOnItsButton) {
+  OpenLobby(3, 987654321);
+  for (const UIViewId::Dialogs dialog : {UIViewId::Dialogs::ShopDialog, UIViewId::Dialogs::AreaDialog}) {
+    DialogManager::Ins()->Show(dialog);
+    Play("wait 1");
+    int checked = 0;
+    for (const Ref<DetailBooster>& detail : engine::Scene::FindAll<DetailBooster>()) {
+      if (!detail->GetObject().IsActiveInScene()) continue;
+      ++checked;
+      detail->LoadDetail(BoosterDefine::First_Fury);
+      Type(*detail, "1");
+      Play("wait 0.2");
+      const float small = detail->priceBoosterTxt->Arranged().TypeSize();
+      Type(*detail, "9999");
+      Play("wait 0.2");
+      const Rect button = ui::RectOf(detail->btnBuy->GetObject()).ScreenRect();
+      for (engine::Object* part : detail->priceBoosterTxt->GetObject().Parent()->Children()) {
+        const Rect shown = ui::RectOf(*part).ScreenRect();
+        EXPECT_TRUE(button.Contains(shown.min) && button.Contains(shown.max))
+            << part->Name() << " in " << static_cast<int>(dialog);
+      }
+      EXPECT_EQ(detail->priceBoosterTxt->PlainText(), "3799620");
+      EXPECT_EQ(detail->priceBoosterTxt->Arranged().LineCount(), 1);
+      EXPECT_LT(detail->priceBoosterTxt->Arranged().TypeSize(), small);
+      // A small price afterwards is as large as before.
+      Type(*detail, "1");
+      Play("wait 0.2");
+      EXPECT_EQ(detail->priceBoosterTxt->Arranged().TypeSize(), small);
+    }
+    EXPECT_EQ(checked, 1) << static_cast<int>(dialog);
+    DialogManager::Ins()->Hide(dialog);
+    Play("wait 1");
+  }
 }
 
 TEST_F(ShopTest, ABadAmountNeitherBuysNorPays) {

@@ -161,7 +161,11 @@ bool UserInventory::ClaimMilestone(std::string_view nameFish, int milestoneNumbe
   return true;
 }
 
-int UserInventory::TotalProgressAchievement() const { return SumOf(fishAchievements, &FishAchievement::progess); }
+int UserInventory::TotalProgressAchievement() const {
+  int total = 0;
+  for (const FishAchievement& achievement : fishAchievements) total = CappedSum(total, achievement.progess);
+  return total;
+}
 bool UserInventory::AchievementsIsDirty() const {
   return ListExt::HaveAny(fishAchievements, &FishAchievement::isDirty);
 }

@@ -1,7 +1,11 @@
 #include "engine/ui/layout.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/ui/graphic.h"
 #include "engine/ui/space.h"
+#include "engine/ui/text.h"
 
 namespace engine::ui {
 namespace {
@@ -59,6 +63,19 @@ float LinearLayout::LengthOf(RectTransform& child) const {
   return FlexibilityOf(child) > 0.f ? Parts::Of(child).element->minSize[direction] : Layout::Measure(child, direction);
 }
 
+bool LinearLayout::IsShrinkable(RectTransform& child) const {
+  const Parts parts = Parts::Of(child);
+  return FlexibilityOf(child) <= 0.f && !IsOn(parts.layout) && IsFitted(parts, direction) &&
+         dynamic_cast<Text*>(parts.graphic);
+}
+
+float LinearLayout::TextShare(float room, float needed) {
+  if (!shrinkTexts || needed <= room) return 1.f;
+  float texts = 0.f;
+  for (RectTransform* child : Members()) texts += IsShrinkable(*child) ? LengthOf(*child) : 0.f;
+  return texts > 0.f ? std::max(texts - (needed - room), 0.f) / texts : 1.f;
+}
+
 float LinearLayout::PreferredSize(Axis axis) {
   const auto& children = Members();
   float size = axis == direction ? Gaps(children.size(), spacing) : 0.f;
@@ -79,17 +96,31 @@ void LinearLayout::Arrange(Axis axis) {
     return;
   }
 
+  if (shrinkTexts) {
+    // Each arrangement starts from what the texts would take.
+    for (RectTransform* child : Members()) {
+      if (IsShrinkable(*child)) Parts::Of(*child).fitter->maxSize[axis] = std::numeric_limits<float>::max();
+    }
+  }
   const float needed = PreferredSize(axis) - padding.Total()[axis];
+  const float textShare = TextShare(room, needed);
   const auto& children = Members();
   float flexibility = 0.f;
-  for (RectTransform* child : children) flexibility += FlexibilityOf(*child);
+  float given = 0.f;  // by the texts
+  for (RectTransform* child : children) {
+    flexibility += FlexibilityOf(*child);
+    if (textShare < 1.f && IsShrinkable(*child)) given += LengthOf(*child) * (1.f - textShare);
+  }
   const float share = flexibility > 0.f ? std::max(room - needed, 0.f) / flexibility : 0.f;
-  const float length = needed + share * flexibility;
+  const float length = needed - given + share * flexibility;
   const float low = area.min[axis] + (room - length) * alignment[axis];
 
   float used = 0.f;
   for (RectTransform* child : children) {
-    const float size = LengthOf(*child) + share * FlexibilityOf(*child);
+    const bool shrinks = textShare < 1.f && IsShrinkable(*child);
+    const float size = LengthOf(*child) * (shrinks ? textShare : 1.f) + share * FlexibilityOf(*child);
+    // Its fitter keeps it at that length.
+    if (shrinks) Parts::Of(*child).fitter->maxSize[axis] = size;
     Place(*child, axis, axis == kHorizontal ? low + used : low + length - used - size, size);
     used += size + spacing;
   }

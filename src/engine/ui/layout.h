@@ -39,10 +39,14 @@ class LinearLayout : public LayoutGroup {
  public:
   float spacing;
   bool fillAcross = false;  // children are as wide as a column, or as high as a row
+  // Fitted texts give up what the line lacks, rather than spill out of it; their fitters' `maxSize` along the line is
+  // then the line's to set.
+  bool shrinkTexts = false;
 
   LinearLayout& Pad(Insets value) { return padding = value, *this; }
   LinearLayout& Align(Vec2 value) { return alignment = value, *this; }
   LinearLayout& FillAcross() { return fillAcross = true, *this; }
+  LinearLayout& ShrinkTexts() { return shrinkTexts = true, *this; }
   /// Adds a fitter that makes the rectangle as long as the line.
   LinearLayout& FitLength();
 
@@ -54,6 +58,9 @@ class LinearLayout : public LayoutGroup {
  private:
   void Arrange(Axis axis) override;
   float LengthOf(RectTransform& child) const;
+  bool IsShrinkable(RectTransform& child) const;
+  /// The share of their lengths that fitted texts keep on a line of `room`.
+  float TextShare(float room, float needed);
 
   Axis direction;
 };

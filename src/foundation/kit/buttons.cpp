@@ -73,7 +73,7 @@ Widget<ui::Button> AdButton(Object& parent, std::string name, std::string_view k
 Widget<ui::Button> PriceButton(Object& parent, std::string name, std::string_view key) {
   const auto button = PlateButton(parent, std::move(name), Hue::Orange);
   const auto row = Row(button.Child("Top"), "Row", 8).Stretch();
-  row->FillAcross();
+  row->FillAcross().ShrinkTexts();  // a large price shrinks to stay on the button
   if (!key.empty()) Label(row, "Label", key, StyleOn(Hue::Orange)).Flexible();
   Icon(row, "Icon", "ui/coin", 68);
   Value(row, "Price", "0", StyleOn(Hue::Orange)).FitWidth();

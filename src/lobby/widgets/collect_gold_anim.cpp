@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/save/capped_sum.h"
 #include "data/save/user_save_data.h"
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
@@ -95,7 +96,7 @@ void CollectGoldAnim::StopCoinsAnim() {
 
 void CollectGoldAnim::ShiftCount(int change) {
   if (!isActive || isStarfish || !updateTxt) return;
-  startGold += change;
+  startGold = CappedSum(startGold, change);
   updateTxt->SetText(StringExt::ToStringEnUs(std::max(startGold, 0)));
 }
 
@@ -107,7 +108,7 @@ void CollectGoldAnim::OnUpdate() {
 
 void CollectGoldAnim::On1GoldAnimDone(int amount) {
   if (updateTxt) {
-    startGold += amount;
+    startGold = CappedSum(startGold, amount);  // a balance at the top of its range took in no more
     // Below zero only after a spending of gold that had not landed yet.
     updateTxt->SetText(StringExt::ToStringEnUs(isStarfish ? startGold : std::max(startGold, 0)));
   }

@@ -20,7 +20,8 @@ namespace {
 
 constexpr float kRowHeight = 128.f;
 constexpr float kRowWidth = 860.f;
-constexpr float kRungGap = 176.f;  // between the middles of two rungs of the ladder
+constexpr float kTailWidth = 208.f;  // the score's end of a row
+constexpr float kRungGap = 176.f;    // between the middles of two rungs of the ladder
 constexpr float kRungIcon = 132.f;
 constexpr int kVisibleRows = 8;
 constexpr std::array kTiers{LeagueTier::Bronze, LeagueTier::Silver, LeagueTier::Gold, LeagueTier::Platinum,
@@ -34,7 +35,7 @@ void BuildRow(Object& root) {
   row.canvasGroup = root.Add<ui::CanvasGroup>();
   row.midPart = kit::Card(root, "Mid", kit::CardLook::Raised).Stretch({132, 6, 196, 6});
   row.headPart = kit::Card(root, "Head", kit::CardLook::Raised).AlongLeft(144, 0, 6);
-  row.tailPart = kit::Card(root, "Tail", kit::CardLook::Raised).AlongRight(208, 0, 6);
+  row.tailPart = kit::Card(root, "Tail", kit::CardLook::Raised).AlongRight(kTailWidth, 0, 6);
   row.headPartOtherUserColor = Color::Hex(0xcfe3f7);
   row.midPartOtherUserColor = Color();
   row.tailPartOtherUserColor = Color::Hex(0xe6f0fa);
@@ -54,8 +55,14 @@ void BuildRow(Object& root) {
   row.border = kit::Picture(frame, "Border", "meta/frame").Stretch();
   frame->SetColor(Color().WithAlpha(0.f));
   row.userNameTxt = kit::Value(root, "Name", {}, kit::Ink(42)).Stretch({284, 16, 216, 16}).Align(Anchor::Left);
-  const auto score = kit::Amount(root, "Score", "ui/starfish", kit::Ink(46)).CenterAt(Anchor::Right, {-104, 0});
+  const ui::TextStyle scoreStyle = kit::Ink(46);
+  const auto score =
+      kit::Amount(root, "Score", "ui/starfish", scoreStyle).CenterAt(Anchor::Right, {-kTailWidth / 2.f, 0});
   row.scoreTxt = score;
+  // The top league has no ceiling, so a long career's score shrinks to stay in its end of the row.
+  constexpr float kScoreMargin = 12.f, kIconEms = 1.4f, kIconGap = 8.f;
+  ui::FitWidth(score->GetObject()).maxSize.x = kTailWidth - 2.f * kScoreMargin - scoreStyle.size * kIconEms - kIconGap;
+  score->NoWrap();
 
   auto& defeated = root.Add<AnimationDOTweenManager>();
   row.defeatedAnim = defeated;
