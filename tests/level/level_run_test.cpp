@@ -312,6 +312,14 @@ TEST_F(LevelRun, ALevelIsWonOnce) {
   Play("until UIWin");
 }
 
+TEST_F(LevelRun, ASpeedBoostWaitsWithItsCountdownWhileTheLevelIsPaused) {
+  GameEvent::OnBoosterSpeed(2.f, 5.f);
+  Play("wait 1\ntap Pause\nwait 10\ntap UiPause/Resume\nwait 0.2\nexpect SpeedTimer/Label 4s");
+  EXPECT_TRUE(Fish().BoostSpeedActive()) << "the pause used up the boost that the timer still shows";
+  Play("wait 4");
+  EXPECT_FALSE(Fish().BoostSpeedActive());
+}
+
 /// Counts the effects that would be heard, by the names of their files.
 class HeardEffects final : public engine::AudioOutput {
  public:

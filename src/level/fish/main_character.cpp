@@ -229,7 +229,9 @@ void MainCharacter::BoosterSpeed(float valueBoost, float duration) {
   curSpeed = defaultSpeed * valueBoost;
   const Ref<Object> effect = vfx ? vfx->PlaySingleVfxWithAction(FishVfxAction::SpeedBoost, true) : nullptr;
   boosterSpeed.Kill();
-  boosterSpeed = Tween::CallAfterReal(this, duration, [this] { EndSpeedBoost(); });
+  // On game time, as the boost's countdown on screen: a pause or a video holds both, and the boost is not used up
+  // behind them while the countdown still shows it.
+  boosterSpeed = Tween::CallAfter(this, duration, [this] { EndSpeedBoost(); });
   boosterSpeed.OnUpdate(this, [this, effect] {
     if (!effect) return;
     // The trail leans with the fish, nose up positive whichever way it looks.
