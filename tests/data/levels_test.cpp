@@ -112,6 +112,8 @@ TEST_F(Levels, AHostileFileIsRefusedByTheKeyAtFault) {
       {R"({"mainCharacter": {"expLevelUp": [1, 2, 3, 4]}})", "expLevelUp"},
       {R"({"boostConfig": {"boosterConfig": [{"timeCountdown": {"x": -1e30}}]}})", "timeCountdown"},
       {R"({"boostConfig": {"boosterConfig": [{"boostDefine": "Starfish", "timeCountdown": [0, 0]}]}})", "boostConfig"},
+      {R"({"boostConfig": {"boosterConfig": [{"boostDefine": "Starfish", "timeCountdown": [9, -1e6]}]}})",
+       "boostConfig"},
       {R"({"boostConfig": {"boosterConfig": [{"boostDefine": "Extra_Life", "timeCountdown": [9, 9],
           "valueBoost": -5}]}})",
        "boostConfig"},

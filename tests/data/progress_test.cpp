@@ -183,6 +183,16 @@ TEST_F(League, AStaleTableIsReplacedOnceTheLobbyHasNoClimbOrPromotionLeftToShow)
   EXPECT_THAT(Board().leaderboardData, SizeIs(50));
 }
 
+// With no table left to count on, the table is made for the league of the live score.
+TEST_F(League, ALostTableIsMadeForTheLiveScore) {
+  Board();
+  Save().userInfo.starfishCollected = 150;
+  RestartWith(LeaderboardSaveData::kId, R"({"userLeagueTier": 0, "leaderboardData": []})");
+  EXPECT_EQ(Board().userLeagueTier, LeagueTier::Silver);
+  EXPECT_THAT(Board().leaderboardData, SizeIs(50));
+  EXPECT_EQ(Board().userLeagueData.score, 150);
+}
+
 TEST_F(League, OpponentsShareANameOnlyOnceTheTierRunsOutOfNames) {
   Save().userInfo.userName = "Ann";
   auto& names = Database::Ins()->nameLeagueConfig.data;

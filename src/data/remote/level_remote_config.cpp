@@ -1,5 +1,7 @@
 #include "data/remote/level_remote_config.h"
 
+#include <algorithm>
+
 #include "data/config/boosters/booster_database.h"
 #include "data/config/levels/level_search.h"
 #include "data/database.h"
@@ -30,8 +32,9 @@ float MostFishAlive(const LevelRemoteConfigData& level) {
 /// pickup never comes, whatever its values.
 bool IsUnplayable(const BoosterConfigRemoteData& booster) {
   if (!BoosterDatabase::Ins()->GetBooster(booster.boostDefine)) return false;
-  return booster.timeCountdown.x <= 0 || booster.valueBoost < 0 || booster.durationBoost < 0 ||
-         (booster.boostDefine == BoosterDefine::Speed_Boost && booster.valueBoost <= 0);
+  // The wait is drawn anywhere between the two ends, whichever is the smaller.
+  return std::min(booster.timeCountdown.x, booster.timeCountdown.y) <= 0 || booster.valueBoost < 0 ||
+         booster.durationBoost < 0 || (booster.boostDefine == BoosterDefine::Speed_Boost && booster.valueBoost <= 0);
 }
 
 /// What makes a well-formed entry one that the rules cannot play; empty when nothing does.

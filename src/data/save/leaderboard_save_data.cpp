@@ -104,12 +104,17 @@ void LeaderboardSaveData::Load() {
   // What the lobby has still to show starts from the old league and its table: a promotion, or starfish that the
   // board has not counted yet, whose climb may end in one. A table made for the live score would move a player who
   // quit straight after such a level up a league without the count, the climb or the promotion.
-  const bool awaitsLobby = (UserSaveData::Ins()->isShowNewLeague || LiveScore() > userLeagueData.score) &&
-                           Database::leaderboardConfig()->GetLeagueConfig(userLeagueTier);
-  const LeagueTier tier = awaitsLobby ? userLeagueTier : IdentifyLeague(LiveScore());
+  // Without a table there is nothing to count on, and a new one starts at the live score.
+  const bool isKnownLeague = Database::leaderboardConfig()->GetLeagueConfig(userLeagueTier);
+  const bool awaitsPromotion = UserSaveData::Ins()->isShowNewLeague && isKnownLeague;
+  const bool awaitsCount = LiveScore() > userLeagueData.score && isKnownLeague;
+  const LeagueTier tier = awaitsPromotion ? userLeagueTier : IdentifyLeague(LiveScore());
   const bool holdsPlayer = ListExt::HaveAny(leaderboardData, &Row::isMainUser) && userLeagueData.rank >= 1 &&
                            userLeagueData.rank <= std::ssize(leaderboardData);
-  if (holdsPlayer && (awaitsLobby || (tier == userLeagueTier && Fits(leaderboardData, League(tier))))) return;
+  if (holdsPlayer &&
+      (awaitsPromotion || awaitsCount || (tier == userLeagueTier && Fits(leaderboardData, League(tier))))) {
+    return;
+  }
   userLeagueTier = tier;
   GetNewLeaderboardData();
 }
